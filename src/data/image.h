@@ -1,0 +1,19 @@
+// Pictures of the data pack: GIF through our own decoder, JPEG through libjpeg.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "frame/kit/kit.h"
+
+// RGB 888 to 565 by dropping the low bits.
+constexpr Pixel ColourFrom888(int r, int g, int b) {
+  return static_cast<Pixel>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// A new surface for the next pack entry, or nullptr; the entry is consumed either way.
+Surface* LoadPackImage();
+// GIF when the bytes start "GIF87a" or "GIF89a", JPEG otherwise. nullptr when undecodable.
+Surface* DecodeImage(const uint8_t* bytes, size_t length);
+Surface* DecodeGif(const uint8_t* bytes, size_t length);
+Surface* DecodeJpeg(const uint8_t* bytes, size_t length);

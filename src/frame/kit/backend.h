@@ -1,0 +1,39 @@
+// Inside the kit: the two back ends (an SDL window, and headless) behind one interface.
+// The loop in run.cpp owns the clock, the event dispatch and the recording; a back end only
+// shows frames, delivers events and measures time.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/kit/kit.h"
+
+struct KitEvent {
+  enum Kind : uint8_t { KeyDown, KeyUp, StylusDown, StylusMove, StylusUp, Suspend, Resume, Quit };
+  Kind kind = Quit;
+  int a = 0;  // key code, stylus x, or for Resume the milliseconds spent in the background
+  int b = 0;  // stylus y
+};
+
+struct KitBackend {
+  virtual ~KitBackend() = default;
+  // Creates the window (if any) for a logical screen of width x height. False: no window.
+  virtual bool Open(const char* title, int width, int height, const KitOptions& options) = 0;
+  virtual void Close() = 0;
+  // Takes the next pending event without waiting.
+  virtual bool PollEvent(KitEvent& event) = 0;
+  // Sleeps until an event is pending (used while suspended).
+  virtual void WaitEvent() = 0;
+  // The clock's value before the first frame.
+  virtual uint32_t StartClock() = 0;
+  // Shows the back buffer, then returns the milliseconds the frame just ended took.
+  virtual uint32_t Present(const Surface& backBuffer) = 0;
+  // A message box, where the back end has a display.
+  virtual void ShowFatal(const char* caption, const char* text) = 0;
+};
+
+// Both return nullptr if the back end cannot be made.
+KitBackend* MakeSdlBackend();
+KitBackend* MakeHeadlessBackend(const KitOptions& options, KitApp& app);
+
+// The single-instance guard: false when another copy of the game is running.
+bool AcquireInstanceLock();
