@@ -1,0 +1,398 @@
+// The desktop window: the logical screen in an SDL window, scaled by a whole factor and
+// letterboxed, with keyboard, mouse (the stylus) and game controllers as input.
+#include <SDL.h>
+#include <time.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+#include "frame/kit/backend.h"
+#include "frame/kit/letterbox.h"
+#include "frame/kit/sdl/sdl_keys.h"
+
+namespace {
+
+uint64_t MonotonicMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000000u + static_cast<uint64_t>(now.tv_nsec) / 1000u;
+}
+
+// Without vsync (a software renderer) frames are paced to about 60 per second instead, so an
+// idle game does not keep a core busy.
+constexpr uint64_t kPacedFrameMicros = 16667;
+constexpr int kMaxPads = 4;
+constexpr int kStickPress = 16000;    // stick travel that presses a direction
+constexpr int kStickRelease = 12000;  // and that releases it again
+constexpr int kQueueSize = 64;
+
+// Stick direction bits and their keys.
+constexpr int kStickLeft = 1, kStickUp = 2, kStickRight = 4, kStickDown = 8;
+constexpr int kStickKeys[4] = {37, 38, 39, 40};
+
+struct Pad {
+  SDL_GameController* handle = nullptr;
+  SDL_JoystickID id = -1;
+  uint32_t heldButtons = 0;  // bit per SDL controller button that is down and mapped
+  int stick = 0;             // stick direction bits that are pressed
+};
+
+class SdlBackend final : public KitBackend {
+ public:
+  ~SdlBackend() override { Close(); }
+
+  bool Open(const char* title, int width, int height, const KitOptions& options) override {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    videoStarted_ = true;
+    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    logicalWidth_ = width;
+    logicalHeight_ = height;
+
+    int scale = options.scale;
+    if (scale <= 0) {
+      SDL_Rect usable{};
+      scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                  ? DefaultWindowScale(usable.w, usable.h, width, height)
+                  : 2;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                               height * scale, flags);
+    if (!window_) return Fail();
+    SDL_SetWindowMinimumSize(window_, width, height);
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return Fail();
+    SDL_RendererInfo info{};
+    paced_ = SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC);
+
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture_) return Fail();
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+
+    SDL_StopTextInput();  // key codes only; no input method windows
+    lastPresent_ = MonotonicMicros();
+    return true;
+  }
+
+  void Close() override {
+    for (Pad& pad : pads_) {
+      if (pad.handle) SDL_GameControllerClose(pad.handle);
+      pad = Pad{};
+    }
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    // Only our own subsystems: the sound layer keeps SDL's audio for itself.
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    controllersStarted_ = videoStarted_ = false;
+  }
+
+  bool PollEvent(KitEvent& event) override {
+    SDL_Event sdlEvent;
+    while (queued_ == 0 && SDL_PollEvent(&sdlEvent)) Translate(sdlEvent);
+    return Pop(event);
+  }
+
+  void WaitEvent() override {
+    if (queued_ > 0) return;
+    SDL_Event sdlEvent;
+    if (SDL_WaitEventTimeout(&sdlEvent, 500)) Translate(sdlEvent);
+  }
+
+  uint32_t StartClock() override {
+    lastPresent_ = MonotonicMicros();
+    return static_cast<uint32_t>(lastPresent_ / 1000u);
+  }
+
+  uint32_t Present(const Surface& backBuffer) override {
+    if (texture_ && backBuffer.pixels) {
+      const SDL_Rect area{0, 0, SDL_min(backBuffer.width, logicalWidth_), SDL_min(backBuffer.height, logicalHeight_)};
+      SDL_UpdateTexture(texture_, &area, backBuffer.pixels, backBuffer.pitch);
+    }
+    Show();
+    uint64_t now = MonotonicMicros();
+    if (paced_ && now - lastPresent_ < kPacedFrameMicros) {
+      SDL_Delay(static_cast<Uint32>((kPacedFrameMicros - (now - lastPresent_)) / 1000u));
+      now = MonotonicMicros();
+    }
+    // Whole milliseconds; the remainder is carried into the next frame.
+    const uint64_t millis = (now - lastPresent_) / 1000u;
+    lastPresent_ += millis * 1000u;
+    return static_cast<uint32_t>(millis);
+  }
+
+  void ShowFatal(const char* caption, const char* text) override {
+    // Without a window and without any display to open one on, there is nobody to show it to.
+    if (!window_ && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
+  }
+
+ private:
+  bool Fail() {
+    Close();
+    return false;
+  }
+
+  // Draws the last uploaded frame into the letterbox and shows it.
+  void Show() {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Rect box = PictureBox();
+    const SDL_Rect dest{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+    SDL_RenderPresent(renderer_);
+  }
+
+  Rect PictureBox() const {
+    int outWidth = 0, outHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight) != 0) return Rect{};
+    return FitLetterbox(outWidth, outHeight, logicalWidth_, logicalHeight_);
+  }
+
+  // Mouse positions come in window units, which high-density displays make smaller than pixels.
+  void ToLogical(int x, int y, int& logicalX, int& logicalY) const {
+    int windowWidth = 1, windowHeight = 1, outWidth = 1, outHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    if (windowWidth > 0 && windowHeight > 0) {
+      x = static_cast<int>(int64_t{x} * outWidth / windowWidth);
+      y = static_cast<int>(int64_t{y} * outHeight / windowHeight);
+    }
+    OutputToLogical(PictureBox(), logicalWidth_, logicalHeight_, x, y, logicalX, logicalY);
+  }
+
+  void Push(KitEvent::Kind kind, int a = 0, int b = 0) {
+    if (queued_ == kQueueSize) return;  // cannot fill up: at most a few events per SDL event
+    queue_[(head_ + queued_) % kQueueSize] = KitEvent{kind, a, b};
+    ++queued_;
+  }
+
+  bool Pop(KitEvent& event) {
+    if (queued_ == 0) return false;
+    event = queue_[head_];
+    head_ = (head_ + 1) % kQueueSize;
+    --queued_;
+    return true;
+  }
+
+  // Several sources can hold one key code (both Shift keys, a pad's A and its shoulder): the
+  // game sees it go down with the first and up with the last.
+  void Press(int code) {
+    if (code <= 0 || code > 255) return;
+    if (holds_[code]++ == 0) Push(KitEvent::KeyDown, code);
+  }
+  void Release(int code) {
+    if (code <= 0 || code > 255 || holds_[code] == 0) return;
+    if (--holds_[code] == 0) Push(KitEvent::KeyUp, code);
+  }
+
+  void ReleaseEverything() {
+    for (int code = 0; code < 256; ++code) {
+      if (holds_[code] > 0) Push(KitEvent::KeyUp, code);
+      holds_[code] = 0;
+    }
+    for (Pad& pad : pads_) {
+      pad.heldButtons = 0;
+      pad.stick = 0;
+    }
+    if (stylusHeld_) Push(KitEvent::StylusUp, stylusX_, stylusY_);
+    stylusHeld_ = false;
+  }
+
+  void Translate(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Push(KitEvent::Quit);
+        break;
+      case SDL_WINDOWEVENT:
+        OnWindowEvent(e.window);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11) {
+          ToggleFullscreen();
+          break;
+        }
+        Press(KitKeyOf(e.key.keysym.sym));
+        break;
+      case SDL_KEYUP:
+        Release(KitKeyOf(e.key.keysym.sym));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || stylusHeld_) break;
+        stylusHeld_ = true;
+        ToLogical(e.button.x, e.button.y, stylusX_, stylusY_);
+        Push(KitEvent::StylusDown, stylusX_, stylusY_);
+        break;
+      case SDL_MOUSEMOTION:
+        if (!stylusHeld_) break;
+        ToLogical(e.motion.x, e.motion.y, stylusX_, stylusY_);
+        Push(KitEvent::StylusMove, stylusX_, stylusY_);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !stylusHeld_) break;
+        stylusHeld_ = false;
+        ToLogical(e.button.x, e.button.y, stylusX_, stylusY_);
+        Push(KitEvent::StylusUp, stylusX_, stylusY_);
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        AttachPad(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        DetachPad(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        OnPadButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        OnPadAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void OnWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (suspended_) break;
+        ReleaseEverything();
+        suspended_ = true;
+        suspendedAt_ = MonotonicMicros();
+        Push(KitEvent::Suspend);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: {
+        if (!suspended_) break;
+        suspended_ = false;
+        const uint64_t away = (MonotonicMicros() - suspendedAt_) / 1000u;
+        Push(KitEvent::Resume, away > INT_MAX ? INT_MAX : static_cast<int>(away));
+        break;
+      }
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // While suspended no frames come; keep the last one visible.
+        if (suspended_) Show();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  Pad* FindPad(SDL_JoystickID id) {
+    for (Pad& pad : pads_) {
+      if (pad.handle && pad.id == id) return &pad;
+    }
+    return nullptr;
+  }
+
+  void AttachPad(int deviceIndex) {
+    // Controllers present at start are announced as well; do not open one twice.
+    if (FindPad(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
+    for (Pad& pad : pads_) {
+      if (pad.handle) continue;
+      pad.handle = SDL_GameControllerOpen(deviceIndex);
+      if (!pad.handle) return;
+      pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.handle));
+      return;
+    }
+  }
+
+  void DetachPad(SDL_JoystickID id) {
+    Pad* pad = FindPad(id);
+    if (!pad) return;
+    for (int button = 0; button < 32; ++button) {
+      if (pad->heldButtons & (1u << button)) Release(KitKeyOfButton(button));
+    }
+    SetStick(*pad, 0);
+    SDL_GameControllerClose(pad->handle);
+    *pad = Pad{};
+  }
+
+  void OnPadButton(SDL_JoystickID id, int button, bool down) {
+    Pad* pad = FindPad(id);
+    const int code = KitKeyOfButton(button);
+    if (!pad || code == 0 || button < 0 || button >= 32) return;
+    const uint32_t bit = 1u << button;
+    if (down && !(pad->heldButtons & bit)) {
+      pad->heldButtons |= bit;
+      Press(code);
+    } else if (!down && (pad->heldButtons & bit)) {
+      pad->heldButtons &= ~bit;
+      Release(code);
+    }
+  }
+
+  // The left stick steers like the d-pad, with a gap between press and release so a stick
+  // resting near the threshold does not chatter.
+  void OnPadAxis(SDL_JoystickID id, int axis, int value) {
+    Pad* pad = FindPad(id);
+    if (!pad) return;
+    int negative, positive;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+      negative = kStickLeft, positive = kStickRight;
+    } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+      negative = kStickUp, positive = kStickDown;
+    } else {
+      return;
+    }
+    const int pressed = pad->stick;
+    auto beyond = [pressed](int bit, int travel) {
+      return travel >= ((pressed & bit) ? kStickRelease : kStickPress);
+    };
+    int stick = pressed & ~(negative | positive);
+    if (beyond(negative, -value)) stick |= negative;
+    if (beyond(positive, value)) stick |= positive;
+    SetStick(*pad, stick);
+  }
+
+  void SetStick(Pad& pad, int stick) {
+    for (int i = 0; i < 4; ++i) {
+      const int bit = 1 << i;
+      if ((pad.stick & bit) && !(stick & bit)) Release(kStickKeys[i]);
+      if (!(pad.stick & bit) && (stick & bit)) Press(kStickKeys[i]);
+    }
+    pad.stick = stick;
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool videoStarted_ = false;
+  bool controllersStarted_ = false;
+  bool paced_ = false;
+  int logicalWidth_ = 240;
+  int logicalHeight_ = 320;
+  uint64_t lastPresent_ = 0;
+
+  bool suspended_ = false;
+  uint64_t suspendedAt_ = 0;
+  bool stylusHeld_ = false;
+  int stylusX_ = 0, stylusY_ = 0;
+  uint8_t holds_[256] = {};
+  Pad pads_[kMaxPads];
+
+  KitEvent queue_[kQueueSize];
+  int head_ = 0;
+  int queued_ = 0;
+};
+
+}  // namespace
+
+KitBackend* MakeSdlBackend() { return new SdlBackend; }
