@@ -124,6 +124,7 @@ bool PackOpen() {
   if (std::fread(countBytes, 1, 4, reader.file) != 4) return RefuseOpen();
   uint32_t count = ReadLe32(countBytes);
   if (count < uint32_t(kPackEntryCount) || count > kPackMaxEntryCount) return RefuseOpen();
+  if (4 + 4 * uint64_t(count) > fileSize) return RefuseOpen();
 
   std::unique_ptr<uint8_t[]> table(new (std::nothrow) uint8_t[4 * size_t(count)]);
   if (!table) return RefuseOpen();

@@ -243,6 +243,10 @@ TEST_F(PackReaderTest, DamagedPacksAreRefused) {
       {"count one short", [](const std::string& p) { SetCount(p, kPackEntryCount - 1); }},
       {"count absurd", [](const std::string& p) { SetCount(p, 0xFFFFFFFF); }},
       {"count beyond the table", [](const std::string& p) { SetCount(p, 70000); }},
+      {"more entries than any pack of ours",
+       [](const std::string& p) {
+         ASSERT_TRUE(WritePack(p.c_str(), std::vector<std::vector<uint8_t>>(65537)));
+       }},
       {"count larger than the file", [](const std::string& p) { SetCount(p, 2000); }},
       {"table cut short", [=](const std::string& p) { CutTo(p, tableEnd - 2); }},
       {"table without entries", [=](const std::string& p) { CutTo(p, tableEnd); }},
