@@ -1,0 +1,20 @@
+// Pictures of the data pack: the format follows from the first bytes.
+
+#include <cstring>
+#include <memory>
+
+#include "data/image.h"
+#include "data/pack.h"
+
+Surface* DecodeImage(const uint8_t* bytes, size_t length) {
+  if (!bytes) return nullptr;
+  const bool gif = length >= 6 && (std::memcmp(bytes, "GIF87a", 6) == 0 || std::memcmp(bytes, "GIF89a", 6) == 0);
+  return gif ? DecodeGif(bytes, length) : DecodeJpeg(bytes, length);
+}
+
+Surface* LoadPackImage() {
+  std::unique_ptr<uint8_t[]> entry;
+  uint32_t size = 0;
+  if (!PackReadNext(entry, size)) return nullptr;
+  return DecodeImage(entry.get(), size);  // the entry is freed on return, decoded or not
+}
