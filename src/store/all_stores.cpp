@@ -1,0 +1,41 @@
+// Loading and saving the three stored files together.
+#include "frame/frame_state.h"
+#include "store/high_scores.h"
+#include "store/save_slots.h"
+#include "store/settings.h"
+
+namespace {
+
+// The entry of the kit's key list each action takes by default: the directions, then the
+// buttons B, C, Start and A.
+constexpr int kDefaultKeyEntry[8] = {2, 3, 0, 1, 5, 6, 7, 4};
+
+bool NoKeyAssigned() {
+  for (int32_t key : GameSettings.actionKeys) {
+    if (key != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LoadAllStores(bool applyDefaultKeys) {
+  ResetHighScores();
+  LoadHighScores();
+  ClearSaveSlots();
+  LoadSaveSlots();
+  ResetSettings();
+  LoadSettings();
+  // Any assigned key means the player chose the keys; none is then replaced.
+  if (applyDefaultKeys && NoKeyAssigned()) {
+    for (int action = 0; action < 8; ++action) {
+      GameSettings.actionKeys[action] = KeyListCopy[kDefaultKeyEntry[action]];
+    }
+  }
+}
+
+void SaveAllStores() {
+  SaveSaveSlots();
+  SaveHighScores();
+  SaveSettings();
+}

@@ -1,0 +1,57 @@
+#include "store/stored_block.h"
+
+#include <cstring>
+#include <memory>
+
+#include "data/pack.h"
+#include "data/scramble.h"
+#include "store/byte_order.h"
+#include "store/crc32.h"
+#include "store/record_db.h"
+
+namespace {
+
+// One writer and one reader serve every database, one at a time.
+RecordDbWriter storeWriter;
+RecordDbReader storeReader;
+
+bool SameCode(const char field[4], const char* code) { return std::strncmp(field, code, 4) == 0; }
+
+}  // namespace
+
+std::string StoredFilePath(const char* fileName) { return std::string(ProgramDir()) + fileName; }
+
+bool SaveStoredBlock(const StoredFile& file, const uint8_t* block, uint32_t size) {
+  uint8_t checksum[4];
+  PutLittle32(checksum, Crc32(block, size));
+
+  BeginDatabase(storeWriter, file.databaseName, file.type, file.creator);
+  bool added = AddRecord(storeWriter, kStampRecord, kFormatStamp, sizeof(kFormatStamp));
+  // The writer keeps its own copy, which is scrambled there; the live block stays plain.
+  added = added && AddRecord(storeWriter, kBlockRecord, block, size);
+  if (added) Unscramble(storeWriter.records.back().data.get(), size);
+  added = added && AddRecord(storeWriter, kChecksumRecord, checksum, sizeof(checksum));
+  return added && WriteDatabase(storeWriter, StoredFilePath(file.fileName).c_str());
+}
+
+bool LoadStoredBlock(const StoredFile& file, uint8_t* block, uint32_t size) {
+  if (!OpenDatabase(storeReader, StoredFilePath(file.fileName).c_str())) return false;
+  // Another database under this name is not ours, whatever its checksum says.
+  if (!SameCode(storeReader.header.type, file.type) ||
+      !SameCode(storeReader.header.creator, file.creator)) {
+    CloseDatabase(storeReader);
+    return false;
+  }
+  std::unique_ptr<uint8_t[]> stored, checksum;
+  uint32_t storedLength = 0, checksumLength = 0;
+  const bool haveBlock = ReadRecord(storeReader, kBlockRecord, stored, storedLength);
+  const bool haveChecksum = ReadRecord(storeReader, kChecksumRecord, checksum, checksumLength);
+  CloseDatabase(storeReader);
+
+  // The lengths include the filler after each record, so only the leading bytes count.
+  if (!haveBlock || !haveChecksum || storedLength < size || checksumLength < 4) return false;
+  Unscramble(stored.get(), size);
+  if (Crc32(stored.get(), size) != GetLittle32(checksum.get())) return false;
+  if (size > 0) std::memcpy(block, stored.get(), size);
+  return true;
+}

@@ -1,0 +1,138 @@
+#include "store/settings.h"
+
+#include "store_fixture.h"
+
+namespace {
+
+class SettingsTest : public StoreTest {
+ protected:
+  // The kit's key list: up, down, left, right, buttons A, B, C, Start, then others.
+  void SetKitKeys() {
+    const int16_t keys[kKeyListSize] = {38, 40, 37, 39, 13, 32, 17, 16, 90, 91};
+    std::copy(keys, keys + kKeyListSize, KeyListCopy);
+  }
+
+  // Distinct keys 101 to 108 for the actions 0 to 7.
+  void AssignKeys() {
+    for (int action = 0; action < 8; ++action) GameSettings.actionKeys[action] = 101 + action;
+  }
+};
+
+TEST_F(SettingsTest, TheFirstRunTakesTheDefaultsAndTheDevicesKeys) {
+  SetKitKeys();
+  LoadAllStores(false);
+  EXPECT_EQ(GameSettings.audioQuality, 2);
+  EXPECT_EQ(GameSettings.musicVolume, 5);
+  EXPECT_EQ(GameSettings.soundVolume, 5);
+  EXPECT_EQ(GameSettings.showHints, 0);
+  EXPECT_EQ(GameSettings.orientation, 0);
+  EXPECT_EQ(GameSettings.controlMethod, 0);
+  for (int32_t key : GameSettings.actionKeys) EXPECT_EQ(key, 0);  // the first load takes none
+
+  LoadAllStores(true);
+  // left, right, up, down, B, C, Start, A
+  const int32_t expected[8] = {37, 39, 38, 40, 32, 17, 16, 13};
+  for (int action = 0; action < 8; ++action) {
+    EXPECT_EQ(GameSettings.actionKeys[action], expected[action]) << action;
+  }
+  EXPECT_EQ(GameSettings.reserved[0], 0);
+  EXPECT_EQ(GameSettings.reserved[1], 0);
+}
+
+TEST_F(SettingsTest, OneStoredKeyKeepsTheOthersUnassigned) {
+  SetKitKeys();
+  GameSettings.actionKeys[ActionSelect] = 55;
+  ASSERT_TRUE(SaveSettings());
+  LoadAllStores(true);
+  for (int action = 0; action < 8; ++action) {
+    EXPECT_EQ(GameSettings.actionKeys[action], action == ActionSelect ? 55 : 0) << action;
+  }
+}
+
+TEST_F(SettingsTest, KeysAreTurnedAQuarterInLandscape) {
+  AssignKeys();
+  struct Case {
+    int action;
+    int portrait;
+    int landscape;
+  };
+  const Case cases[] = {
+      {ActionLeft, 101, 103},   {ActionRight, 102, 104}, {ActionUp, 103, 102},
+      {ActionDown, 104, 101},   {ActionSelect, 105, 105}, {ActionExtraC, 106, 106},
+      {ActionButton, 107, 107}, {ActionExtraA, 108, 108},
+      {9, 102, 102},  // taken modulo 8 after the turn, which only the directions 0 to 3 get
+      {16, 101, 101}, {-1, 108, 108}, {-8, 101, 101},
+  };
+  for (const Case& c : cases) {
+    Landscape = 0;
+    EXPECT_EQ(KeyForAction(c.action), c.portrait) << c.action;
+    Landscape = 3;
+    EXPECT_EQ(KeyForAction(c.action), c.landscape) << c.action;
+  }
+}
+
+TEST_F(SettingsTest, TheTurnFollowsTheStartUpOrientationNotTheSetting) {
+  AssignKeys();
+  Landscape = 3;
+  GameSettings.orientation = 0;  // switched back to portrait, not yet restarted
+  EXPECT_EQ(KeyForAction(ActionLeft), GameSettings.actionKeys[ActionUp]);
+  Landscape = 0;
+  GameSettings.orientation = 1;
+  EXPECT_EQ(KeyForAction(ActionLeft), GameSettings.actionKeys[ActionLeft]);
+}
+
+TEST_F(SettingsTest, ReservedWordsAreWrittenBackUnchanged) {
+  GameSettings.reserved[0] = 0x12345678;
+  GameSettings.reserved[1] = -99;
+  AssignKeys();
+  ASSERT_TRUE(SaveSettings());
+  const Bytes first = ReadBytes("settings.pdb");
+  ResetSettings();
+  LoadAllStores(true);
+  EXPECT_EQ(GameSettings.reserved[0], 0x12345678);
+  EXPECT_EQ(GameSettings.reserved[1], -99);
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadBytes("settings.pdb"), first);
+}
+
+// Each value out of its range falls back to its own default; the others load as stored.
+TEST_F(SettingsTest, AStoredValueOutOfRangeTakesItsDefault) {
+  struct Case {
+    int32_t Settings::*field;
+    int32_t stored;
+    int32_t loaded;
+  };
+  const Case cases[] = {
+      {&Settings::audioQuality, 5, 5},   {&Settings::audioQuality, 6, 2},
+      {&Settings::audioQuality, -1, 2},  {&Settings::musicVolume, 0, 0},
+      {&Settings::musicVolume, 6, 5},    {&Settings::soundVolume, 1 << 30, 5},
+      {&Settings::showHints, 2, 2},      {&Settings::showHints, 3, 0},
+      {&Settings::orientation, 1, 1},    {&Settings::orientation, 3, 0},
+      {&Settings::controlMethod, 1, 1},  {&Settings::controlMethod, -5, 0},
+  };
+  for (const Case& c : cases) {
+    ResetSettings();
+    GameSettings.musicVolume = 3;
+    GameSettings.actionKeys[2] = -12345;  // any key code is kept
+    GameSettings.*c.field = c.stored;
+    ASSERT_TRUE(SaveSettings());
+    LoadAllStores(false);
+    EXPECT_EQ(GameSettings.*c.field, c.loaded) << c.stored;
+    if (c.field != &Settings::musicVolume) {
+      EXPECT_EQ(GameSettings.musicVolume, 3);
+    }
+    EXPECT_EQ(GameSettings.actionKeys[2], -12345);
+  }
+}
+
+TEST_F(SettingsTest, ADamagedFileLeavesTheDefaults) {
+  GameSettings.musicVolume = 1;
+  ASSERT_TRUE(SaveSettings());
+  Bytes file = ReadBytes("settings.pdb");
+  file[112 + 4] ^= 0x01;  // a bit of the music volume, scrambled
+  WriteBytes("settings.pdb", file);
+  LoadAllStores(false);
+  EXPECT_EQ(GameSettings.musicVolume, 5);
+}
+
+}  // namespace

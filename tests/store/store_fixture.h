@@ -1,0 +1,72 @@
+// Every store test runs in a fresh program directory with the game's records at their defaults.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cave/game_state.h"
+#include "data/pack.h"
+#include "frame/frame_state.h"
+#include "store/crc32.h"
+#include "store/file_replace.h"
+#include "store/high_scores.h"
+#include "store/save_slots.h"
+#include "store/settings.h"
+
+using Bytes = std::vector<uint8_t>;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/delvers-store-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    SetProgramDir(dir_.c_str());
+    ReplaceFaultStep = -1;
+    BuildCrcTable();
+    Game = GameState{};
+    Landscape = 0;
+    for (int16_t& key : KeyListCopy) key = 0;
+    ResetHighScores();
+    ClearSaveSlots();
+    ResetSettings();
+  }
+
+  void TearDown() override {
+    ReplaceFaultStep = -1;
+    Landscape = 0;
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
+
+  bool Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
+
+  Bytes ReadBytes(const std::string& name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  void WriteBytes(const std::string& name, const Bytes& bytes) const {
+    std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::string dir_;
+};
+
+template <typename Block>
+Bytes BytesOf(const Block& block) {
+  const uint8_t* start = reinterpret_cast<const uint8_t*>(&block);
+  return Bytes(start, start + sizeof(Block));
+}
