@@ -1,0 +1,153 @@
+#include "cave/cave.h"
+
+#include <cstring>
+
+#include "cave/game_state.h"
+#include "cave/level_rules.h"
+#include "data/level_table.h"
+#include "frame/input.h"
+#include "frame/kit/kit.h"
+#include "screens/world_map_hooks.h"
+#include "view/camera.h"
+
+GameState Game;
+CaveGrid Cave;
+int32_t CaveTickCount;
+void (*CaveStartedHook)();
+
+int CellInHeading(int x, int y, int heading) {
+  switch (heading) {
+    case HeadLeft: return CellIndex(x - 1, y);
+    case HeadUp: return CellIndex(x, y - 1);
+    case HeadRight: return CellIndex(x + 1, y);
+    case HeadDown: return CellIndex(x, y + 1);
+    default: return CellIndex(x, y);
+  }
+}
+
+namespace {
+
+// The row under the cave must fit too: it reads as Empty.
+bool FitsLayers(const LevelInfo& level) {
+  return level.map != nullptr && level.width > 0 && level.height > 0 && level.width <= kCaveCells &&
+         level.height < kCaveCells && level.width * (level.height + 1) <= kCaveCells;
+}
+
+// The map holds height rows of width characters and CR LF; a character is code + 32. A text
+// that ends early leaves the rest of the cave empty.
+void DecodeMap(const LevelInfo& level) {
+  const char* map = level.map;
+  bool ended = false;
+  for (int y = 0; y < level.height && !ended; ++y) {
+    const char* row = map + y * (level.width + 2);
+    for (int x = 0; x < level.width; ++x) {
+      if (row[x] == '\0') {
+        ended = true;
+        break;
+      }
+      Cave.cells[y * level.width + x] = static_cast<uint8_t>(static_cast<uint8_t>(row[x]) - 32);
+    }
+    // The row's CR LF: a text that ends inside them ends here as well.
+    if (!ended && (row[level.width] == '\0' || row[level.width + 1] == '\0')) ended = true;
+  }
+}
+
+void FindHeroExitAndGrowth() {
+  bool heroFound = false, exitFound = false;
+  Cave.growth[GrowthOfDiamonds].active = 0;
+  Cave.growth[GrowthOfDeadly].active = 0;
+  for (int y = 0; y < Cave.height; ++y) {
+    for (int x = 0; x < Cave.width; ++x) {
+      uint8_t code = Cave.cells[CellIndex(x, y)];
+      if (code == HeroStart && !heroFound) {
+        heroFound = true;
+        Cave.heroX = x;
+        Cave.heroY = y;
+      } else if (code == ExitClosed && !exitFound) {
+        exitFound = true;
+        Cave.exitX = x;
+        Cave.exitY = y;
+      } else if (code == GrowthDiamond) {
+        Cave.growth[GrowthOfDiamonds].active = 1;
+      } else if (code == GrowthDeadly) {
+        Cave.growth[GrowthOfDeadly].active = 1;
+      }
+    }
+  }
+}
+
+void CentreCamera() {
+  Camera.camX = ClampCamera(Cave.heroX * kTileSize - DisplayWidth() / 2, Camera.maxCamX);
+  Camera.camY = ClampCamera(Cave.heroY * kTileSize - DisplayHeight() / 2, Camera.maxCamY);
+  Camera.scrollState = NotScrolling;
+  Camera.targetX = Camera.camX;
+  Camera.targetY = Camera.camY;
+}
+
+void ResetCaveCounters(const LevelInfo& level) {
+  for (int32_t& k : Game.keys) k = 0;
+  Game.bombs = Game.hammers = Game.boots = 0;
+  Game.selectedItem = 0;
+  Game.diamondsCollected = 0;
+  Game.reversedControls = 0;
+  Game.freezeLeft = 0;
+  Game.turnAngle = 0;
+  Game.diamondsNeeded = level.diamondsNeeded;
+  Game.timeLeft = level.timeLimit;
+}
+
+}  // namespace
+
+void StartCave(bool restart) {
+  int index = Game.levelToStart;
+  if (index < 0 || index >= LevelRowCount || index >= kLevelsPerGame) return;
+  int row = LevelOrder[index];
+  if (row >= LevelRowCount) return;
+  const LevelInfo& level = LevelTable[row];
+  if (!FitsLayers(level)) return;
+  CurrentLevel = &level;
+
+  int w = level.width, h = level.height;
+  Camera.maxCamX = (w - 10) * kTileSize < 0 ? 0 : (w - 10) * kTileSize;
+  Camera.maxCamY = (h - 10) * kTileSize < 0 ? 0 : (h - 10) * kTileSize;
+
+  Cave.width = w;
+  Cave.height = h;
+  // Whole layers are cleared, not only the cave's cells, so nothing of an earlier cave remains.
+  std::memset(Cave.cells, 0, sizeof Cave.cells);
+  std::memset(Cave.nextCells, 0, sizeof Cave.nextCells);
+  std::memset(Cave.attr, 0, sizeof Cave.attr);
+  std::memset(Cave.motion, 0, sizeof Cave.motion);
+  std::memset(Cave.kick, 0, sizeof Cave.kick);
+  std::memset(Cave.newKick, 0, sizeof Cave.newKick);
+  std::memset(Cave.fuse, 0, sizeof Cave.fuse);
+  DecodeMap(level);
+  std::memcpy(Cave.prevCells, Cave.cells, sizeof Cave.cells);
+
+  FindHeroExitAndGrowth();
+  Cave.exitOpen = 0;
+  Messages.bonusLife = 0;
+  CentreCamera();
+  ResetCaveCounters(level);
+
+  Cave.tileSet = level.tileSet == 5 ? Game.hero : level.tileSet;
+  if (restart) {
+    Game.level = Game.levelToStart;
+    RecentreWorldMap(Game.level);
+  }
+
+  // The hero is born out of an explosion: the first tick turns it into Hero.
+  int heroCell = CellIndex(Cave.heroX, Cave.heroY);
+  Put(Cave.cells, heroCell, Explosion);
+  Put(Cave.attr, heroCell, kLeavesHero);
+
+  Messages.hurry = 0;
+  Messages.hurryPulse = 0;
+  Messages.pulseDirection = 1;
+  ClearMoveQueue();
+  DirectionBits = 0;
+  Cave.heroExited = 0;
+  Game.firstWorldLives = 5;
+  Game.firstWorldScore = 0;
+  if (CaveStartedHook) CaveStartedHook();
+}

@@ -1,0 +1,49 @@
+// Explosions: the 3 x 3 blast that every destroying rule uses, and the detonator's chain.
+#include "audio/sound.h"
+#include "cave/cave_sound.h"
+#include "cave/cave.h"
+#include "cave/level_rules.h"
+#include "cave/tick.h"
+#include "screens/screen.h"
+
+namespace {
+
+// The blast reaches column x - 1 only from x >= 2, column x only from x >= 1 and column x + 1
+// only below width - 1, so the outermost columns are never hit from a neighbour; rows alike.
+bool Reaches(int centre, int offset, int size) {
+  if (offset < 0) return centre >= 2;
+  if (offset == 0) return centre >= 1;
+  return centre + 1 < size - 1;
+}
+
+void Blast(uint8_t* layer, int x, int y, ExplosionKind kind) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    if (!Reaches(y, dy, Cave.height)) continue;
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (!Reaches(x, dx, Cave.width)) continue;
+      int i = CellIndex(x + dx, y + dy);
+      if (!IsDestructible(ElementAt(layer, i))) continue;
+      Put(layer, i, Explosion);
+      if (kind == DiamondExplosion) Put(Cave.attr, i, kLeavesDiamond);
+    }
+  }
+}
+
+}  // namespace
+
+void Explode(int x, int y, ExplosionKind kind, bool withSound) {
+  // nextCells first, then cells: the scan meets the new Explosion cells it has not reached yet.
+  Blast(Cave.nextCells, x, y, kind);
+  Blast(Cave.cells, x, y, kind);
+  int dx = Cave.heroX - x, dy = Cave.heroY - y;
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) AskForScreen(HeroLost);
+  if (withSound) CaveSound(8);
+}
+
+void DetonateAll() {
+  for (int y = 0; y < Cave.height; ++y) {
+    for (int x = 0; x < Cave.width; ++x) {
+      if (Cave.cells[CellIndex(x, y)] == Tnt) Explode(x, y, PlainExplosion, true);
+    }
+  }
+}

@@ -1,0 +1,35 @@
+// The hero: the queued command carried out as a walk or an action, picking things up, the
+// inventory selection, and the pose the view animates.
+#pragma once
+
+#include <cstdint>
+
+// What the view shows the hero doing (read by the view; it writes it into the hero's motion).
+enum HeroPoseValue : uint8_t {
+  PoseStanding = 0,
+  // 1 to 4: walking in that direction number
+  PoseHammerBase = 6,     // + direction: 7 to 10 swinging the hammer
+  PosePushLeft = 11,      // pushing or kicking without moving
+  PosePushRight = 12,
+  PoseWalkPushBase = 12,  // + direction: 13, 14 pushing while walking
+  PoseIdleFirst = 15,     // 15 to 18 idle poses
+  PoseGrabBase = 128,     // + direction: grabbing or using without moving
+  PoseDetonator = 132,
+};
+
+extern uint8_t HeroPose;
+extern uint8_t PoseHold;       // a pose lasts while this counts down, one tick
+extern bool ActedThisTick;     // one action per tick; the frame driver clears it after each tick
+
+// Tick step 8: the input step, then the queued command (on the playing screen only).
+void HeroInputStep();
+
+void Walk(int direction);
+void Act(int direction);
+void Collect(int element);
+// After an item was used up: the selection moves to the next item still held.
+void ReselectItem();
+
+// After each tick: a pose lasts one tick; on the playing screen (idle true) a hero that stood
+// still for five seconds strikes an idle pose.
+void ApplyPoseHold(bool idle);
