@@ -1,0 +1,86 @@
+#include "frame/game_app.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "audio/sound.h"
+#include "data/level_table.h"
+#include "data/pack.h"
+#include "frame/frame_state.h"
+#include "frame/graphics.h"
+#include "frame/random.h"
+#include "frame/state_dump.h"
+#include "frame/ticks.h"
+#include "store/crc32.h"
+#include "store/player_name.h"
+#include "store/settings.h"
+
+namespace {
+
+// The level table's records point into this text, so it lives until OnExit.
+std::unique_ptr<uint8_t[]> levelText;
+
+}  // namespace
+
+GameApp::GameApp() {
+  BuildCrcTable();
+  LoadAllStores(false);
+  title = "Delvers®-PocketPC™";
+  orientation = GameSettings.orientation != 0 ? 3 : 0;
+  Landscape = orientation;
+  width = 240;
+  height = 320;
+}
+
+bool GameApp::OnInit() {
+  SeedRandom(NowMs());
+  const int16_t* keys = KeyList();
+  for (int i = 0; i < kKeyListSize; ++i) KeyListCopy[i] = keys[i];
+  LoadAllStores(true);
+  LoadPlayerName();
+  if (!PackOpen()) FatalError("Datfile not found!");
+  LoadGraphics();
+  if (MissingPictureCount() > 0) {
+    std::fprintf(stderr, "Delvers: %d pictures of the data pack could not be read and are shown as placeholders.\n",
+                 MissingPictureCount());
+  }
+  if (!InitAudio()) FatalError("Initsound error!");
+
+  uint32_t size = 0;
+  if (!PackReadNext(levelText, size)) return false;
+  if (!ParseLevelTable(reinterpret_cast<char*>(levelText.get()), size)) return false;
+
+  ResetTicks();
+  ArrowPadOrigin[0] = Landscape ? 244 : 1;
+  ArrowPadOrigin[1] = Landscape ? 141 : 244;
+  return true;
+}
+
+void GameApp::OnExit() {
+  ShutdownAudio();
+  ReleaseGraphics();
+  levelText.reset();
+}
+
+void GameApp::OnSuspend() { SuspendAudio(); }
+
+void GameApp::OnResume() {
+  ResumeAudio();
+  ResetTicks();  // time spent in the background is not game time
+  FullRedraw = 1;
+}
+
+void GameApp::DumpState(char* out, int capacity) const { WriteStateDump(out, capacity); }
+
+int GameApp::KeyForActionName(const char* name) const {
+  static const struct {
+    const char* name;
+    int action;
+  } kNames[] = {{"left", ActionLeft},  {"right", ActionRight},   {"up", ActionUp},
+                {"down", ActionDown},  {"action", ActionButton}, {"select", ActionSelect}};
+  for (const auto& entry : kNames) {
+    if (std::strcmp(entry.name, name) == 0) return KeyForAction(entry.action);
+  }
+  return -1;
+}

@@ -1,0 +1,18 @@
+// The pictures of the game and the two fade surfaces, all made once at start-up.
+#pragma once
+
+#include "frame/kit/kit.h"
+
+extern Surface* OldScreen;
+extern Surface* NewScreen;
+
+// Loads all 657 pictures from the open data pack, with the two loading fades. A picture that
+// cannot be read or decoded becomes a small placeholder, so no slot is ever empty.
+void LoadGraphics();
+void ReleaseGraphics();
+// Blocking cross-fade from the current back buffer to the picture.
+void FadeToImage(const Surface* image);
+// One frame of the screen-switch fade, at the weight FadeAlpha.
+void DrawFadeFrame();
+// Number of pictures that LoadGraphics had to replace with placeholders.
+int MissingPictureCount();

@@ -1,0 +1,150 @@
+// The kit's loop: one pass dispatches one pending event, or runs a frame when none is waiting.
+// The clock lives here and moves only when a frame is presented (or when the game comes back
+// from the background), so a recording of the frame lengths and events replays exactly.
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/kit/backend.h"
+#include "frame/kit/kit.h"
+#include "frame/kit/recorder.h"
+#include "frame/kit/target.h"
+
+namespace {
+
+struct KitState {
+  KitApp* app = nullptr;
+  KitBackend* backend = nullptr;
+  Surface* backBuffer = nullptr;
+  uint32_t clock = 0;
+  int width = 240;
+  int height = 320;
+  bool quit = false;
+  bool shutDown = false;
+  bool suspended = false;
+  int16_t keyList[kKeyListSize] = {};
+  Recorder recorder;
+};
+
+KitState kit;
+
+// Directions are turned in landscape so that the game's own quarter turn of the direction
+// actions lands each arrow key on the direction it shows on a desktop keyboard.
+void BuildKeyList(int orientation) {
+  const int16_t portrait[8] = {38, 40, 37, 39, 13, 32, 17, 16};
+  const int16_t landscape[8] = {37, 39, 40, 38, 13, 32, 17, 16};
+  const int16_t* keys = orientation == 3 ? landscape : portrait;
+  for (int i = 0; i < kKeyListSize; ++i) kit.keyList[i] = i < 8 ? keys[i] : 0;
+}
+
+void Dispatch(const KitEvent& event) {
+  kit.recorder.Event(event);
+  KitApp& app = *kit.app;
+  switch (event.kind) {
+    case KitEvent::KeyDown: app.OnKeyDown(event.a); break;
+    case KitEvent::KeyUp: app.OnKeyUp(event.a); break;
+    case KitEvent::StylusDown: app.OnStylusDown(event.a, event.b); break;
+    case KitEvent::StylusMove: app.OnStylusMove(event.a, event.b); break;
+    case KitEvent::StylusUp: app.OnStylusUp(event.a, event.b); break;
+    case KitEvent::Suspend:
+      if (!kit.suspended) {
+        kit.suspended = true;
+        app.OnSuspend();
+      }
+      break;
+    case KitEvent::Resume:
+      KitAdvanceClock(static_cast<uint32_t>(event.a));  // time away still passes on the clock
+      if (kit.suspended) {
+        kit.suspended = false;
+        app.OnResume();
+      }
+      break;
+    case KitEvent::Quit: Shutdown(); break;
+  }
+}
+
+void CloseBackend() {
+  if (kit.backend) {
+    kit.backend->Close();
+    delete kit.backend;
+    kit.backend = nullptr;
+  }
+}
+
+}  // namespace
+
+int KitRun(KitApp& app, const KitOptions& options) {
+  kit.app = &app;
+  bool landscape = app.orientation == 3;
+  kit.width = landscape ? app.height : app.width;
+  kit.height = landscape ? app.width : app.height;
+  BuildKeyList(app.orientation);
+
+  if (!options.headless && !AcquireInstanceLock()) {
+    std::fprintf(stderr, "Delvers is already running.\n");
+    return 1;
+  }
+  kit.backend = options.headless ? MakeHeadlessBackend(options, app) : MakeSdlBackend();
+  if (!kit.backend || !kit.backend->Open(app.title, kit.width, kit.height, options)) {
+    FatalError("Window creation failed");
+  }
+  kit.backBuffer = NewSurface(kit.width, kit.height);
+  if (!kit.backBuffer) FatalError("Window creation failed");
+  KitSetBackBuffer(kit.backBuffer);
+  SelectTarget(nullptr);
+  FillSurface(0);
+  kit.clock = kit.backend->StartClock();
+  if (options.recordPath && !kit.recorder.Open(options.recordPath, kit.clock)) {
+    std::fprintf(stderr, "Cannot write the recording %s\n", options.recordPath);
+  }
+
+  if (app.OnInit()) {
+    while (!kit.quit) {
+      KitEvent event;
+      if (kit.backend->PollEvent(event)) {
+        Dispatch(event);
+      } else if (kit.suspended) {
+        kit.backend->WaitEvent();
+      } else {
+        app.OnFrame();
+      }
+    }
+  }
+  kit.recorder.Close();
+  CloseBackend();
+  KitSetBackBuffer(nullptr);
+  FreeSurface(kit.backBuffer);
+  kit.backBuffer = nullptr;
+  return 0;
+}
+
+void PresentFrame() {
+  if (!kit.backend || !kit.backBuffer) return;
+  uint32_t frameMs = kit.backend->Present(*kit.backBuffer);
+  KitAdvanceClock(frameMs);
+  kit.recorder.Frame(frameMs);
+}
+
+uint32_t NowMs() { return kit.clock; }
+
+void KitAdvanceClock(uint32_t ms) { kit.clock += ms; }
+
+int DisplayWidth() { return kit.width; }
+int DisplayHeight() { return kit.height; }
+
+const int16_t* KeyList() { return kit.keyList; }
+
+void Shutdown() {
+  if (kit.shutDown) return;
+  kit.shutDown = true;
+  if (kit.app) kit.app->OnExit();
+  kit.quit = true;
+}
+
+void FatalError(const char* text) {
+  std::fprintf(stderr, "Fatal Error: %s\n", text);
+  std::fflush(stderr);
+  kit.recorder.Close();
+  if (kit.backend) kit.backend->ShowFatal("Fatal Error", text);
+  CloseBackend();
+  std::exit(255);
+}

@@ -1,0 +1,207 @@
+#include "frame/kit/script.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+bool ParseNumber(const std::string& word, uint32_t& out) {
+  if (word.empty() || word.size() > 10) return false;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+  }
+  unsigned long long value = std::strtoull(word.c_str(), nullptr, 10);
+  if (value > 0xFFFFFFFFull) return false;
+  out = static_cast<uint32_t>(value);
+  return true;
+}
+
+bool ParseCoordinate(const std::string& word, int& out) {
+  uint32_t value;
+  if (!ParseNumber(word, value) || value > 100000) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+bool IsKeyName(const std::string& word) {
+  return word == "left" || word == "right" || word == "up" || word == "down" ||
+         word == "action" || word == "select";
+}
+
+bool ParseKey(const std::string& word, ScriptCommand& command) {
+  if (IsKeyName(word)) {
+    command.keyName = word;
+    return true;
+  }
+  uint32_t code;
+  if (!ParseNumber(word, code) || code > 255) return false;
+  command.event.a = static_cast<int>(code);
+  return true;
+}
+
+ScriptCommand MakeInput(int line, KitEvent::Kind kind) {
+  ScriptCommand command;
+  command.kind = ScriptCommand::Input;
+  command.line = line;
+  command.event.kind = kind;
+  return command;
+}
+
+ScriptCommand MakeFrames(int line, uint32_t count) {
+  ScriptCommand command;
+  command.kind = ScriptCommand::Frames;
+  command.line = line;
+  command.number = count;
+  return command;
+}
+
+bool IsFrameCommand(const ScriptCommand& command) {
+  return command.kind == ScriptCommand::Wait || command.kind == ScriptCommand::Frames;
+}
+
+// Appends the commands of one line; false with a reason when the line is malformed.
+bool ParseLine(int line, const std::vector<std::string>& words, Script& script, std::string& why) {
+  const std::string& verb = words[0];
+  size_t n = words.size();
+  auto& out = script.commands;
+  uint32_t number;
+
+  if (verb == "clock" && n == 2 && ParseNumber(words[1], number)) {
+    for (const ScriptCommand& c : out) {
+      if (IsFrameCommand(c)) {
+        why = "clock is only allowed before the first frame";
+        return false;
+      }
+    }
+    script.hasClock = true;
+    script.startClock = number;
+    return true;
+  }
+  if ((verb == "frame" || verb == "wait" || verb == "frames") && n == 2 && ParseNumber(words[1], number)) {
+    ScriptCommand command;
+    command.kind = verb == "frame" ? ScriptCommand::FrameLength
+                   : verb == "wait" ? ScriptCommand::Wait
+                                    : ScriptCommand::Frames;
+    command.line = line;
+    command.number = number;
+    out.push_back(command);
+    return true;
+  }
+  if ((verb == "key" && n == 3) || (verb == "press" && n == 2)) {
+    bool press = verb == "press";
+    const std::string& how = words[1];
+    if (!press && how != "down" && how != "up") {
+      why = "key needs 'down' or 'up'";
+      return false;
+    }
+    ScriptCommand command = MakeInput(line, press || how == "down" ? KitEvent::KeyDown : KitEvent::KeyUp);
+    if (!ParseKey(words[press ? 1 : 2], command)) {
+      why = "unknown key";
+      return false;
+    }
+    out.push_back(command);
+    if (press) {
+      out.push_back(MakeFrames(line, 1));
+      command.event.kind = KitEvent::KeyUp;
+      out.push_back(command);
+    }
+    return true;
+  }
+  if ((verb == "stylus" && n == 4) || (verb == "tap" && n == 3)) {
+    bool tap = verb == "tap";
+    const std::string& how = words[1];
+    KitEvent::Kind kind = tap ? KitEvent::StylusDown
+                          : how == "down" ? KitEvent::StylusDown
+                          : how == "move" ? KitEvent::StylusMove
+                          : how == "up"   ? KitEvent::StylusUp
+                                          : KitEvent::Quit;
+    if (kind == KitEvent::Quit) {
+      why = "stylus needs 'down', 'move' or 'up'";
+      return false;
+    }
+    ScriptCommand command = MakeInput(line, kind);
+    size_t first = tap ? 1 : 2;
+    if (!ParseCoordinate(words[first], command.event.a) || !ParseCoordinate(words[first + 1], command.event.b)) {
+      why = "bad coordinates";
+      return false;
+    }
+    out.push_back(command);
+    if (tap) {
+      out.push_back(MakeFrames(line, 1));
+      command.event.kind = KitEvent::StylusUp;
+      out.push_back(command);
+    }
+    return true;
+  }
+  if ((verb == "shot" || verb == "dump") && n == 2) {
+    ScriptCommand command;
+    command.kind = verb == "shot" ? ScriptCommand::Shot : ScriptCommand::Dump;
+    command.line = line;
+    command.text = words[1];
+    out.push_back(command);
+    return true;
+  }
+  if (verb == "expect" && n == 3) {
+    ScriptCommand command;
+    command.kind = ScriptCommand::Expect;
+    command.line = line;
+    command.text = words[1];
+    command.value = words[2];
+    out.push_back(command);
+    return true;
+  }
+  if (verb == "suspend" && n == 1) {
+    out.push_back(MakeInput(line, KitEvent::Suspend));
+    return true;
+  }
+  if (verb == "resume" && (n == 1 || n == 2)) {
+    ScriptCommand command = MakeInput(line, KitEvent::Resume);
+    if (n == 2) {
+      if (!ParseNumber(words[1], number) || number > 0x7FFFFFFF) {
+        why = "bad milliseconds";
+        return false;
+      }
+      command.event.a = static_cast<int>(number);
+    }
+    out.push_back(command);
+    return true;
+  }
+  why = "unknown or malformed command";
+  return false;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, Script& script, std::string& error) {
+  std::istringstream lines(text);
+  std::string raw;
+  int line = 0;
+  while (std::getline(lines, raw)) {
+    ++line;
+    size_t hash = raw.find('#');
+    if (hash != std::string::npos) raw.erase(hash);
+    std::istringstream wordStream(raw);
+    std::vector<std::string> words;
+    for (std::string word; wordStream >> word;) words.push_back(word);
+    if (words.empty()) continue;
+    std::string why;
+    if (!ParseLine(line, words, script, why)) {
+      error = "line " + std::to_string(line) + ": " + why + ": " + raw;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DumpFieldValue(const std::string& dump, const std::string& name, std::string& value) {
+  std::istringstream lines(dump);
+  std::string line;
+  std::string prefix = name + ": ";
+  while (std::getline(lines, line)) {
+    if (line.compare(0, prefix.size(), prefix) == 0) {
+      value = line.substr(prefix.size());
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,115 @@
+// The headless driver, end to end: the built program runs scripts against the built pack.
+#include <gtest/gtest.h>
+
+#include "game_run.h"
+
+namespace {
+
+TEST(Driver, MissingPackEndsWithTheFatalMessage) {
+  ScratchDir dir;  // no PACK0.DAT in it
+  GameRun run = RunGame(dir, "--headless");
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_NE(run.errors.find("Datfile not found!"), std::string::npos) << run.errors;
+}
+
+TEST(Driver, ScriptReachesTheTitleAndWritesAShot) {
+  ScratchDir dir;
+  dir.AddPack();
+  GameRun run = RunScript(dir,
+                          "# start-up, the fade into the title, then a look\n"
+                          "wait 4000\n"
+                          "expect screen 1\n"
+                          "expect requested 1\n"
+                          "shot " + dir.File("title.png") + "\n"
+                          "dump " + dir.File("state.txt") + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::string png = dir.Read("title.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // Width and height of the IHDR chunk, big-endian: the logical portrait screen.
+  auto be32 = [&](size_t at) {
+    return (uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) | uint8_t(png[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 240);
+  EXPECT_EQ(be32(20), 320);
+  std::string state = dir.Read("state.txt");
+  EXPECT_NE(state.find("screen: 1\n"), std::string::npos) << state;
+}
+
+TEST(Driver, FailedExpectationNamesLineFieldAndValues) {
+  ScratchDir dir;
+  dir.AddPack();
+  GameRun run = RunScript(dir, "wait 100\n\nexpect screen 7\nwait 100\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("expected 7"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("actual 0"), std::string::npos) << run.errors;
+}
+
+TEST(Driver, MalformedLineIsReportedWithItsNumberAndExitsTwo) {
+  struct Case {
+    const char* script;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"wait 10\njump 3\n", "line 2"},
+      {"frames\n", "line 1"},
+      {"frames 1\nclock 5\n", "line 2"},  // the clock only before the first frame
+      {"key sideways 39\n", "line 1"},
+      {"tap 10\n", "line 1"},
+      {"press nowhere\n", "line 1"},
+      {"# fine\nwait -5\n", "line 2"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    dir.AddPack();
+    GameRun run = RunScript(dir, c.script);
+    EXPECT_EQ(run.exitCode, 2) << c.script;
+    EXPECT_NE(run.errors.find(c.line), std::string::npos) << c.script << run.errors;
+  }
+}
+
+TEST(Driver, SameScriptGivesTheSameRun) {
+  const std::string script =
+      "clock 123456\nframe 13\nwait 2500\ntap 120 40\nwait 1500\npress 39\nwait 700\n";
+  std::string shots[2], dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    ScratchDir dir;
+    dir.AddPack();
+    GameRun run = RunScript(dir, script + "shot " + dir.File("end.png") + "\ndump " + dir.File("end.txt") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    shots[i] = dir.Read("end.png");
+    dumps[i] = dir.Read("end.txt");
+  }
+  EXPECT_FALSE(shots[0].empty());
+  EXPECT_EQ(shots[0], shots[1]);
+  EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+// A recorded run, replayed headless, ends in the same state.
+TEST(Driver, RecordingReplaysTheSameSession) {
+  ScratchDir dir;
+  dir.AddPack();
+  GameRun first = RunGame(dir, "--headless --record '" + dir.File("rec.txt") + "' --script '" +
+                                   [&] {
+                                     dir.Write("s.txt",
+                                               "frame 11\nwait 2000\nframe 23\ntap 100 30\nwait 900\n"
+                                               "key down 37\nframes 3\nkey up 37\nsuspend\nwait 400\nresume 50\nwait 300\n");
+                                     return dir.File("s.txt");
+                                   }() + "'");
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  std::string recording = dir.Read("rec.txt");
+  EXPECT_NE(recording.find("clock 100000\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("key down 37\n"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("resume 464\n"), std::string::npos) << recording;
+
+  dir.Write("replay.txt", recording + "dump " + dir.File("replayed.txt") + "\nshot " + dir.File("replayed.png") + "\n");
+  dir.Write("again.txt", dir.Read("s.txt") + "dump " + dir.File("original.txt") + "\nshot " + dir.File("original.png") + "\n");
+  ASSERT_EQ(RunGame(dir, "--headless --script '" + dir.File("again.txt") + "'").exitCode, 0);
+  GameRun replay = RunGame(dir, "--headless --script '" + dir.File("replay.txt") + "'");
+  ASSERT_EQ(replay.exitCode, 0) << replay.errors;
+  EXPECT_EQ(dir.Read("replayed.txt"), dir.Read("original.txt"));
+  EXPECT_EQ(dir.Read("replayed.png"), dir.Read("original.png"));
+}
+
+}  // namespace
