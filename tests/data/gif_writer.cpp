@@ -198,19 +198,29 @@ std::vector<uint8_t> WriteGifWithCodes(int width, int height, const std::vector<
   return AssembleGif(width, height, table, minimumCodeSize, writer.Finish());
 }
 
-std::vector<uint8_t> ReadIndexesWithGiflib(const std::vector<uint8_t>& file) {
+bool ReadWithGiflib(const std::vector<uint8_t>& file, GiflibImage& image) {
   MemoryInput input{&file, 0};
   int error = 0;
   GifFileType* gif = DGifOpen(&input, ReadBytes, &error);
-  if (!gif) return {};
-  std::vector<uint8_t> indexes;
-  if (DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0) {
-    const SavedImage& image = gif->SavedImages[0];
-    const size_t count = static_cast<size_t>(image.ImageDesc.Width) * image.ImageDesc.Height;
-    indexes.assign(image.RasterBits, image.RasterBits + count);
+  if (!gif) return false;
+  bool ok = DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0;
+  if (ok) {
+    const SavedImage& saved = gif->SavedImages[0];
+    image.width = saved.ImageDesc.Width;
+    image.height = saved.ImageDesc.Height;
+    image.indexes.assign(saved.RasterBits, saved.RasterBits + static_cast<size_t>(image.width) * image.height);
+    const ColorMapObject* map = saved.ImageDesc.ColorMap ? saved.ImageDesc.ColorMap : gif->SColorMap;
+    image.table.clear();
+    for (int i = 0; map && i < map->ColorCount; ++i)
+      image.table.push_back({map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue});
   }
   DGifCloseFile(gif, &error);
-  return indexes;
+  return ok;
+}
+
+std::vector<uint8_t> ReadIndexesWithGiflib(const std::vector<uint8_t>& file) {
+  GiflibImage image;
+  return ReadWithGiflib(file, image) ? image.indexes : std::vector<uint8_t>{};
 }
 
 std::vector<Rgb> TestPalette(int entries, int seed) {

@@ -54,4 +54,13 @@ std::vector<uint8_t> WriteGifWithCodes(int width, int height, const std::vector<
 // Decodes with giflib: the colour indexes of the first image, or empty on failure.
 std::vector<uint8_t> ReadIndexesWithGiflib(const std::vector<uint8_t>& file);
 
+// The first image as giflib reads it, with the colour table it is drawn with (local, else global).
+struct GiflibImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> indexes;
+  std::vector<Rgb> table;
+};
+bool ReadWithGiflib(const std::vector<uint8_t>& file, GiflibImage& image);
+
 std::vector<Rgb> TestPalette(int entries, int seed);
