@@ -1,0 +1,378 @@
+// The hero's walks and actions, carried out at the end of a tick from the move queue.
+#include <gtest/gtest.h>
+
+#include "cave/cave_sound.h"
+#include "cave/hero.h"
+#include "cave_fixture.h"
+#include "frame/frame_state.h"
+#include "frame/input.h"
+#include "screens/screen.h"
+
+namespace {
+
+class HeroTest : public CaveTest {
+ protected:
+  void Walk(int d) {
+    QueueMove(d);
+    Tick();
+  }
+  void Act(int d) {
+    ActionHeld = 1;
+    QueueMove(d);
+    ActionHeld = 0;
+    Tick();
+  }
+  void Hero(int x, int y) {
+    EXPECT_EQ(Cave.heroX, x);
+    EXPECT_EQ(Cave.heroY, y);
+    EXPECT_EQ(At(x, y), 'I');
+  }
+};
+
+// 'I' hero, '?' '@' 'A' doors 1 to 3, 'Q' 'R' 'S' opened doors, 'B' 'C' 'D' keys, 'E' closed
+// gate, 'F' open gate, 'G' 'H' gate switches, 'K' open exit, 'L' lit bomb, '4' hammer,
+// '5' bomb, '9' boot, '7' detonator, 'T' detonator down.
+struct WalkCase {
+  const char* name;
+  const char* before;
+  int direction;
+  const char* after;
+};
+
+class WalkRules : public HeroTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkRules, GridAfterOneWalk) {
+  const WalkCase& c = GetParam();
+  Play(c.before);
+  Walk(c.direction);
+  EXPECT_EQ(Grid(), Rows(c.after)) << c.name;
+}
+
+const WalkCase kWalkCases[] = {
+    {"DigsDirt", "\n*****\n*\"!!*\n*****", DirRight, "\n*****\n* I!*\n*****"},
+    {"WalksUp", "\n****\n*!!*\n*\"!*\n****", DirUp, "\n****\n*I!*\n* !*\n****"},
+    {"PushesABoulderIntoEmpty", "\n******\n*\"% !*\n******", DirRight, "\n******\n* I%!*\n******"},
+    {"DoesNotPushIntoABoulder", "\n******\n*\"%%!*\n******", DirRight, "\n******\n*I%%!*\n******"},
+    {"NeverPushesUp", "\n****\n*!!*\n*%!*\n*\"!*\n****", DirUp, "\n****\n*!!*\n*%!*\n*I!*\n****"},
+    {"NoPushWithoutACellBeyond", "\n****\n%\"!*\n****", DirLeft, "\n****\n%I!*\n****"},
+    {"PushesTnt", "\n******\n* 6\"!*\n******", DirLeft, "\n******\n*6I !*\n******"},
+    {"StopsAtAWall", "\n*****\n*\"'!*\n*****", DirRight, "\n*****\n*I'!*\n*****"},
+    {"StopsAtAClosedExit", "\n*****\n*\"#!*\n*****", DirRight, "\n*****\n*I#!*\n*****"},
+    {"ClosedDoorWithoutKeyStaysShut", "\n******\n*\"@ !*\n******", DirRight, "\n******\n*I@ !*\n******"},
+    {"PassesAnOpenDoor", "\n******\n*\"R!!*\n******", DirRight, "\n******\n* RI!*\n******"},
+    {"DoorWithABoulderBeyondIsNotPassed", "\n******\n*\"R%!*\n******", DirRight, "\n******\n*IR%!*\n******"},
+    {"PassesAnOpenGate", "\n******\n*\"F$!*\n******", DirRight, "\n******\n* FI!*\n******"},
+    {"ClosedGateBlocks", "\n******\n*\"E !*\n******", DirRight, "\n******\n*IE !*\n******"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hero, WalkRules, ::testing::ValuesIn(kWalkCases),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
+
+TEST_F(HeroTest, WalkMarksMotionPoseAndStepSound) {
+  Play("\n*****\n*\"!!*\n*****");
+  Walk(DirRight);
+  EXPECT_EQ(Cave.motion[CellIndex(2, 1)], DirRight);
+  EXPECT_EQ(HeroPose, DirRight);
+  EXPECT_EQ(PoseHold, 1);
+  EXPECT_TRUE(SoundPlayed(2));
+}
+
+TEST_F(HeroTest, PushWhileWalkingProtectsALitBombFromLanding) {
+  Play("\n******\n*\"L !*\n*!!!!*\n******");
+  Cave.fuse[CellIndex(2, 1)] = 4;
+  Walk(DirRight);
+  EXPECT_EQ(At(3, 1), 'L');
+  EXPECT_EQ(Cave.kick[CellIndex(3, 1)], 4);
+  EXPECT_EQ(Cave.fuse[CellIndex(3, 1)], 4);
+  EXPECT_EQ(HeroPose, 14);
+  Tick(3);
+  EXPECT_EQ(At(3, 1), 'L') << "a pushed bomb is not taken for one that landed";
+}
+
+TEST_F(HeroTest, PushWithoutMovingCountsTheLitBombAsLanded) {
+  Play("\n******\n*\"L !*\n*!!!!*\n******");
+  Cave.fuse[CellIndex(2, 1)] = 4;
+  Act(DirRight);
+  Hero(1, 1);
+  EXPECT_EQ(At(3, 1), 'L');
+  EXPECT_EQ(HeroPose, PosePushRight);
+  Tick();
+  EXPECT_EQ(At(3, 1), 'J');
+}
+
+TEST_F(HeroTest, TwoCommandsInOneTickGiveOneMove) {
+  Play("\n******\n*\"!!!*\n******");
+  QueueMove(DirRight);
+  QueueMove(DirRight);
+  Tick();
+  Hero(2, 1);
+  Tick();
+  Hero(2, 1);
+}
+
+TEST_F(HeroTest, ReversedControlsSwapDirectionsUntilTheNextReverseItem) {
+  Play("\n*******\n*!;\"!;*\n*******");
+  Game.reversedControls = 0;
+  Walk(DirLeft);
+  Hero(2, 1);
+  EXPECT_EQ(Game.reversedControls, 1);
+  Walk(DirRight);  // reversed: walks left
+  Hero(1, 1);
+  Walk(DirLeft);  // reversed: walks right
+  Hero(2, 1);
+  Walk(DirLeft);
+  Walk(DirLeft);
+  Walk(DirLeft);  // the second ReverseItem at (5, 1)
+  Hero(5, 1);
+  EXPECT_EQ(Game.reversedControls, 0);
+  Walk(DirLeft);
+  Hero(4, 1);
+}
+
+TEST_F(HeroTest, CollectingScoresAndCounts) {
+  LevelRules rules;
+  rules.diamondValue = 7;
+  Play("\n******\n*\"$B9*\n******", rules);
+  Walk(DirRight);
+  EXPECT_EQ(Game.diamondsCollected, 1);
+  EXPECT_EQ(Game.diamondsNeeded, 9);
+  EXPECT_EQ(Game.score, 7);
+  EXPECT_TRUE(SoundPlayed(4));
+  Walk(DirRight);
+  EXPECT_EQ(Game.keys[0], 1);
+  Walk(DirRight);
+  EXPECT_EQ(Game.boots, 1);
+  EXPECT_EQ(Game.selectedItem, 3);
+}
+
+struct ItemCase {
+  char item;
+  int32_t GameState::*field;
+  int32_t before;
+  int32_t after;
+};
+
+TEST_F(HeroTest, EffectItems) {
+  LevelRules rules;
+  rules.timeBonus = 20;
+  rules.effectTime = 6;
+  const ItemCase cases[] = {
+      {'<', &GameState::timeLeft, 45, 90},   // double time
+      {'>', &GameState::timeLeft, 45, 65},   // time bonus
+      {':', &GameState::freezeLeft, 0, 6},   // freeze for the effect time
+      {'=', &GameState::lives, 3, 4},        // one more life
+      {'5', &GameState::bombs, 0, 1},
+      {'4', &GameState::hammers, 2, 3},
+  };
+  for (const ItemCase& c : cases) {
+    std::string grid = "\n*****\n*\" !*\n*****";
+    grid[9] = c.item;
+    Play(grid.c_str(), rules);
+    Game.*c.field = c.before;
+    Walk(DirRight);
+    EXPECT_EQ(Game.*c.field, c.after) << "item " << c.item;
+  }
+}
+
+TEST_F(HeroTest, GrabbingCollectsWithoutMoving) {
+  Play("\n******\n*!\"$!*\n******");
+  Act(DirRight);
+  Hero(2, 1);
+  EXPECT_EQ(At(3, 1), ' ');
+  EXPECT_EQ(Game.diamondsCollected, 1);
+  EXPECT_EQ(HeroPose, PoseGrabBase + DirRight);
+  Act(DirLeft);
+  EXPECT_EQ(At(1, 1), ' ');
+  EXPECT_TRUE(SoundPlayed(13));
+}
+
+TEST_F(HeroTest, ActionIntoEmptyPlacesTheSelectedItem) {
+  Play("\n*******\n*  \"  *\n*!!!!!*\n*******");
+  Act(DirRight);
+  EXPECT_EQ(At(4, 1), ' ') << "nothing selected: nothing placed";
+  EXPECT_EQ(HeroPose, PoseGrabBase + DirRight);
+  Game.bombs = 1;
+  Game.hammers = 1;
+  Game.selectedItem = 1;
+  Act(DirRight);
+  EXPECT_EQ(At(4, 1), 'L');
+  EXPECT_EQ(Cave.fuse[CellIndex(4, 1)], 4);
+  EXPECT_EQ(Game.bombs, 0);
+  EXPECT_EQ(Game.selectedItem, 2) << "the next item still held";
+  Act(DirLeft);
+  EXPECT_EQ(At(2, 1), '4');
+  EXPECT_EQ(Game.selectedItem, 0);
+  Tick(3);
+  EXPECT_EQ(At(4, 1), 'L') << "a placed bomb does not go off for resting on the ground";
+}
+
+TEST_F(HeroTest, PlacedBombExplodesAfterFourSeconds) {
+  Play("\n*******\n*  \"  *\n*!!!!!*\n*******");
+  Game.bombs = 1;
+  Game.selectedItem = 1;
+  Act(DirRight);
+  for (int second = 1; second < 4; ++second) {
+    TickAfter(1000);
+    EXPECT_EQ(At(4, 1), 'L') << second;
+  }
+  TickAfter(1000);
+  EXPECT_EQ(At(4, 1), 'J');
+  EXPECT_EQ(RequestedScreen, HeroLost);
+}
+
+TEST_F(HeroTest, HammerSmashesABoulderAndTheLastOneDeselects) {
+  Play("\n******\n*\"% !*\n******");
+  Game.hammers = 1;
+  Game.boots = 1;
+  Game.selectedItem = 2;
+  Act(DirRight);
+  EXPECT_EQ(At(2, 1), 'J');
+  EXPECT_EQ(HeroPose, PoseHammerBase + DirRight);
+  EXPECT_EQ(Game.hammers, 0);
+  EXPECT_EQ(Game.selectedItem, 3);
+  Tick();
+  EXPECT_EQ(At(2, 1), ' ');
+}
+
+TEST_F(HeroTest, BootKicksAnObjectThatTravelsOn) {
+  Play("\n********\n*\"%    *\n*!!!  !*\n********");
+  Game.boots = 1;
+  Game.selectedItem = 3;
+  Act(DirRight);
+  EXPECT_EQ(At(3, 1), '%');
+  EXPECT_EQ(Cave.kick[CellIndex(3, 1)], 2);
+  EXPECT_EQ(HeroPose, PosePushRight);
+  EXPECT_EQ(Game.boots, 0);
+  EXPECT_EQ(Game.selectedItem, 0);
+  Tick(3);
+  EXPECT_EQ(Grid(), Rows("\n********\n*I    %*\n*!!!  !*\n********"));
+}
+
+TEST_F(HeroTest, KeyOpensADoorAndTheHeroEndsBeyondIt) {
+  Play("\n******\n*\"@ !*\n******");
+  Game.keys[1] = 1;
+  Walk(DirRight);
+  EXPECT_EQ(Grid(), Rows("\n******\n* RI!*\n******"));
+  EXPECT_EQ(Game.keys[1], 0);
+  EXPECT_EQ(Cave.motion[CellIndex(2, 1)], 6);
+  EXPECT_TRUE(SoundPlayed(17));
+}
+
+TEST_F(HeroTest, DoorWithBlockedFarSideIsNotOpened) {
+  Play("\n******\n*\"@%!*\n******");
+  Game.keys[1] = 1;
+  Walk(DirRight);
+  EXPECT_EQ(At(2, 1), '@');
+  EXPECT_EQ(Game.keys[1], 1);
+}
+
+TEST_F(HeroTest, GateSwitchTogglesEveryGate) {
+  Play("\n********\n*G\"E F!*\n********");
+  Act(DirLeft);
+  EXPECT_EQ(Grid(), Rows("\n********\n*HIF E!*\n********"));
+  EXPECT_TRUE(SoundPlayed(11));
+  EXPECT_TRUE(SoundPlayed(12));
+  EXPECT_EQ(Cave.motion[CellIndex(3, 1)], 6);
+  Walk(DirRight);
+  Hero(4, 1);
+}
+
+TEST_F(HeroTest, DetonatorOnlyPressedDownwards) {
+  Play("\n********\n* \"   6*\n* 7   !*\n********");
+  Act(DirRight);  // an empty cell: only the grab pose
+  Act(DirDown);
+  EXPECT_EQ(At(6, 1), 'J');
+  EXPECT_EQ(At(2, 2), '7') << "the detonator does not change";
+  EXPECT_EQ(HeroPose, PoseDetonator);
+  EXPECT_EQ(Cave.motion[CellIndex(2, 2)], 5);
+}
+
+TEST_F(HeroTest, FrozenWandererBlocksTheWay) {
+  Play("\n*****\n*\"U**\n*****");
+  Game.freezeLeft = 5;  // otherwise it would explode the hero first
+  Walk(DirRight);
+  EXPECT_EQ(Grid(), Rows("\n*****\n*IU**\n*****"));
+}
+
+TEST_F(HeroTest, WalkingIntoACreatureLosesTheHero) {
+  Play("\n******\n*\"0***\n******");
+  Game.freezeLeft = 5;  // the creature stands still, so the hero walks into it
+  Walk(DirRight);
+  EXPECT_EQ(Cave.heroX, 2);
+  EXPECT_EQ(RequestedScreen, HeroLost);
+}
+
+TEST_F(HeroTest, WalkingIntoTheOpenExitWinsAndMarks) {
+  LevelRules rules;
+  rules.levelIndex = 30;
+  rules.diamondsTotal = 0;
+  Play("\n*****\n*\"K!*\n*****", rules);
+  LevelOrder[30] = 7;
+  LevelOrder[31] = 8;
+  Walk(DirRight);
+  EXPECT_TRUE(Cave.heroExited);
+  EXPECT_EQ(At(2, 1), 'K');
+  EXPECT_EQ(At(1, 1), ' ');
+  Tick();
+  EXPECT_EQ(RequestedScreen, CaveWon);
+  EXPECT_TRUE(TestMark(Game.completed, 7));
+  EXPECT_TRUE(TestMark(Game.unlocked, 8));
+  EXPECT_TRUE(TestMark(Game.allDiamonds, 7));
+  EXPECT_FALSE(Cave.heroExited);
+}
+
+TEST_F(HeroTest, NoMovesOffThePlayingScreen) {
+  Play("\n*****\n*\"!!*\n*****");
+  RequestedScreen = HeroLost;
+  Walk(DirRight);
+  Hero(1, 1);
+  CurrentScreen = RequestedScreen = HeroLost;
+  Walk(DirRight);
+  Hero(1, 1);
+  EXPECT_EQ(MoveQueue.command, 0) << "dropped, not kept for later";
+}
+
+TEST_F(HeroTest, OneActionPerTick) {
+  Play("\n******\n*!\"!!*\n******");
+  ::Act(DirLeft);
+  ::Act(DirRight);
+  EXPECT_EQ(At(1, 1), ' ');
+  EXPECT_EQ(At(3, 1), '!');
+}
+
+TEST_F(HeroTest, PoseLastsOneTickThenIdlesAfterFiveSeconds) {
+  Play("\n*****\n*\"!!*\n*****");
+  MoveQueue.lastAcceptedMs = NowMs();
+  Walk(DirRight);
+  ApplyPoseHold(true);
+  EXPECT_EQ(HeroPose, DirRight);
+  Tick();
+  ApplyPoseHold(true);
+  EXPECT_EQ(HeroPose, PoseStanding);
+  // Standing since the command 400 ms ago: the idle pose comes once more than 5000 ms passed.
+  int ticks = 0;
+  while (HeroPose == PoseStanding && ticks < 40) {
+    Tick();
+    ApplyPoseHold(true);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 24);
+  EXPECT_GE(HeroPose, PoseIdleFirst);
+  EXPECT_LE(HeroPose, PoseIdleFirst + 3);
+  EXPECT_TRUE(SoundPlayed(32) || SoundPlayed(16) || SoundPlayed(20) || SoundPlayed(31));
+  Tick();
+  ApplyPoseHold(true);
+  EXPECT_EQ(HeroPose, PoseStanding);
+}
+
+TEST_F(HeroTest, NoIdlePosesOnTheEndScreens) {
+  Play("\n*****\n*\"!!*\n*****");
+  MoveQueue.lastAcceptedMs = NowMs();
+  for (int i = 0; i < 40; ++i) {
+    Tick();
+    ApplyPoseHold(false);
+    EXPECT_EQ(HeroPose, PoseStanding);
+  }
+}
+
+}  // namespace
