@@ -35,7 +35,7 @@ struct GifReader {
     fieldLength = n;
     return bytes + cursor;
   }
-  // Steps past the field last taken without taking a new one.
+  // Where the bytes after the field last taken begin.
   size_t Position() const { return cursor + fieldLength; }
 };
 
