@@ -1,0 +1,282 @@
+// The rules around the tick: the exit, scoring and bonus lives, the clock, losing and winning,
+// and the per-frame bodies of the playing, hero-lost and cave-won screens.
+#include <gtest/gtest.h>
+
+#include "cave/cave_screens.h"
+#include "cave/cave_sound.h"
+#include "cave/level_rules.h"
+#include "cave_fixture.h"
+#include "frame/frame_state.h"
+#include "frame/input.h"
+#include "screens/screen.h"
+#include "store/settings.h"
+
+namespace {
+
+class LevelRulesTest : public CaveTest {
+ protected:
+  void Walk(int d) {
+    QueueMove(d);
+    Tick();
+  }
+  // One frame of the playing screen after ms of clock.
+  void PlayFrame(int ms, bool first = false) {
+    Advance(ms);
+    CavePlayFrame(first);
+  }
+};
+
+TEST_F(LevelRulesTest, ExitOpensOnTheTickAfterTheLastNeededDiamond) {
+  LevelRules rules;
+  rules.diamondsNeeded = 1;
+  rules.diamondValue = 5;
+  rules.extraDiamondValue = 8;
+  Play("\n*******\n*\"$$!#*\n*******", rules);
+  Walk(DirRight);
+  EXPECT_EQ(Game.diamondsNeeded, 0);
+  EXPECT_EQ(Game.score, 5);
+  EXPECT_EQ(At(5, 1), '#') << "collected at the end of the tick, after the exit step";
+  Tick();
+  EXPECT_EQ(At(5, 1), 'K');
+  EXPECT_TRUE(Cave.exitOpen);
+  EXPECT_EQ(Game.exitOpenedAt, NowMs());
+  EXPECT_TRUE(SoundPlayed(10));
+  Walk(DirRight);
+  EXPECT_EQ(Game.score, 13) << "diamonds after the exit opened score the extra value";
+  EXPECT_EQ(Game.diamondsNeeded, 0) << "never below 0";
+  EXPECT_EQ(Game.diamondsCollected, 2);
+}
+
+TEST_F(LevelRulesTest, ExitOpensOnTheFirstTickWhenNoDiamondIsNeeded) {
+  LevelRules rules;
+  rules.diamondsNeeded = 0;
+  Play("\n******\n*\" !#*\n******", rules);
+  Tick();
+  EXPECT_EQ(At(4, 1), 'K');
+}
+
+struct BonusCase {
+  int32_t score;
+  int diamondValue;
+  int32_t livesGained;
+};
+
+TEST_F(LevelRulesTest, BonusLifeEveryFiveHundredPointsAtMostOnePerAddition) {
+  const BonusCase cases[] = {
+      {495, 10, 1},   // 505
+      {990, 20, 1},   // 1010
+      {480, 10, 0},   // 490
+      {200, 900, 1},  // 1100: two multiples passed, still one life
+  };
+  for (const BonusCase& c : cases) {
+    LevelRules rules;
+    rules.diamondValue = c.diamondValue;
+    Play("\n*****\n*\"$!*\n*****", rules);
+    Game.score = c.score;
+    Game.lives = 3;
+    Walk(DirRight);
+    EXPECT_EQ(Game.lives, 3 + c.livesGained) << c.score << " + " << c.diamondValue;
+    EXPECT_EQ(Messages.bonusLife, c.livesGained) << "the \"Bonus life!\" message";
+    EXPECT_EQ(Game.previousScore, c.score);
+  }
+}
+
+TEST_F(LevelRulesTest, FirstWorldKeepsItsOwnScoreAndLives) {
+  LevelRules rules;
+  rules.levelIndex = 5;
+  rules.diamondValue = 10;
+  Play("\n*****\n*\"$=*\n*****", rules);
+  Game.score = 495;
+  Game.lives = 3;
+  Walk(DirRight);
+  Walk(DirRight);
+  EXPECT_EQ(Game.firstWorldScore, 10);
+  EXPECT_EQ(Game.firstWorldLives, 6) << "the LifeItem";
+  EXPECT_EQ(Game.score, 495);
+  EXPECT_EQ(Game.lives, 3);
+}
+
+TEST_F(LevelRulesTest, FirstFrameClearsInputAndStartsTheGrowthLoop) {
+  Play("\n******\n*\"  2*\n******");
+  StylusHeld = DirectionBits = ActionHeld = 1;
+  HeldDirection = DirLeft;
+  CaveOver = 1;
+  PlayFrame(0, true);
+  EXPECT_EQ(StylusHeld + DirectionBits + ActionHeld + HeldDirection + CaveOver, 0);
+  EXPECT_EQ(MoveQueue.lastAcceptedMs, NowMs());
+  EXPECT_TRUE(SoundPlayed(9));
+}
+
+TEST_F(LevelRulesTest, HurryWarningTicksEverySecondBelowEleven) {
+  LevelRules rules;
+  rules.timeLimit = 12;
+  Play("\n*****\n*\"!!*\n*****", rules);
+  PlayFrame(1000, true);
+  EXPECT_EQ(Game.timeLeft, 11);
+  EXPECT_FALSE(Messages.hurry);
+  EXPECT_FALSE(SoundPlayed(7));
+  PlayFrame(1000);
+  EXPECT_EQ(Game.timeLeft, 10);
+  EXPECT_TRUE(Messages.hurry);
+  EXPECT_TRUE(SoundPlayed(7));
+  ClearSoundTrail();
+  PlayFrame(500);
+  EXPECT_FALSE(SoundPlayed(7)) << "only when a whole second passed";
+}
+
+TEST_F(LevelRulesTest, RunningOutOfTimeLosesTheHeroWithinOneTick) {
+  LevelRules rules;
+  rules.timeLimit = 1;
+  Play("\n*****\n*\"!!*\n*****", rules);
+  PlayFrame(1000, true);
+  EXPECT_EQ(Game.timeLeft, 0);
+  EXPECT_EQ(RequestedScreen, HeroLost);
+  EXPECT_EQ(At(1, 1), 'J');
+}
+
+TEST_F(LevelRulesTest, FreezeCountsDownWithTheClock) {
+  Play("\n*****\n*\"!!*\n*****");
+  Game.freezeLeft = 2;
+  PlayFrame(1000, true);
+  EXPECT_EQ(Game.freezeLeft, 1);
+  PlayFrame(3000);
+  EXPECT_EQ(Game.freezeLeft, 0);
+}
+
+TEST_F(LevelRulesTest, SlowFrameRunsOneTickOnly) {
+  Play("\n*****\n*\"!!*\n*****");
+  int before = CaveTickCount;
+  PlayFrame(900, true);
+  EXPECT_EQ(CaveTickCount, before + 1);
+  EXPECT_EQ(SubTicks.slide, 24);
+  PlayFrame(100);
+  EXPECT_EQ(CaveTickCount, before + 2);
+  PlayFrame(100);
+  EXPECT_EQ(CaveTickCount, before + 2);
+  EXPECT_EQ(SubTicks.slide, 12) << "100 ms: four 25 ms steps of 3 pixels";
+  EXPECT_EQ(SubTicks.step4, 2);
+  EXPECT_EQ(SubTicks.step8, 4);
+}
+
+TEST_F(LevelRulesTest, PlayingScreenFeedsTheHeldDirectionOncePerTick) {
+  Play("\n*******\n*\"!!!!*\n*******");
+  GameSettings.controlMethod = 0;
+  PlayFrame(0, true);
+  HeldDirection = DirRight;
+  DirectionBits = HeadRight;
+  for (int x = 2; x <= 4; ++x) {
+    PlayFrame(200);
+    EXPECT_EQ(Cave.heroX, x);
+  }
+}
+
+class EndScreenTest : public LevelRulesTest {
+ protected:
+  void LostFrames(int ms, bool first) {
+    Advance(ms);
+    HeroLostFrame(first);
+  }
+};
+
+TEST_F(EndScreenTest, LosingOnTheFirstWorldRestartsWithFiveLivesThere) {
+  LevelRules rules;
+  rules.levelIndex = 5;
+  Play("\n*****\n*\"!!*\n*****", rules);
+  Game.firstWorldLives = 2;
+  Game.lives = 4;
+  CurrentScreen = RequestedScreen = HeroLost;
+  LostFrames(0, true);
+  EXPECT_EQ(CaveOver, 1);
+  LostFrames(2000, false);
+  EXPECT_EQ(RequestedScreen, HeroLost);
+  LostFrames(1000, false);
+  EXPECT_EQ(RequestedScreen, CavePlay);
+  EXPECT_EQ(Game.lives, 4);
+  EXPECT_EQ(Game.firstWorldLives, 5);
+  EXPECT_EQ(At(1, 1), 'J') << "the level started again: the hero is born anew";
+  LostFrames(1000, false);
+  EXPECT_EQ(Game.lives, 4) << "decided once";
+}
+
+TEST_F(EndScreenTest, LosingTheLastLifeEndsTheGame) {
+  LevelRules rules;
+  rules.levelIndex = 20;
+  Play("\n*****\n*\"!!*\n*****", rules);
+  Game.lives = 1;
+  CurrentScreen = RequestedScreen = HeroLost;
+  LostFrames(0, true);
+  LostFrames(3000, false);
+  EXPECT_EQ(Game.lives, 0);
+  EXPECT_EQ(RequestedScreen, GameOverScreen);
+}
+
+TEST_F(EndScreenTest, LosingALifeRestartsTheLevel) {
+  Play("\n*****\n*\"!!*\n*****");
+  Game.lives = 3;
+  CurrentScreen = RequestedScreen = HeroLost;
+  LostFrames(0, true);
+  LostFrames(3000, false);
+  EXPECT_EQ(Game.lives, 2);
+  EXPECT_EQ(RequestedScreen, CavePlay);
+}
+
+class WonScreenTest : public LevelRulesTest {
+ protected:
+  void SetUp() override {
+    LevelRulesTest::SetUp();
+    LevelRules rules;
+    rules.diamondValue = 5;
+    rules.timeLimit = 30;
+    Play("\n*****\n*\"!!*\n*****", rules);
+    for (int level = 0; level < kLevelsPerGame; ++level) LevelOrder[level] = static_cast<uint8_t>(level);
+    CurrentScreen = RequestedScreen = CaveWon;
+  }
+  // Three seconds of 50 ms frames.
+  void RunWonScreen() {
+    Advance(0);
+    CaveWonFrame(true);
+    for (int i = 0; i < 60; ++i) {
+      Advance(50);
+      CaveWonFrame(false);
+    }
+  }
+};
+
+TEST_F(WonScreenTest, TimeBonusTurnsSecondsIntoPoints) {
+  Game.score = 100;
+  RunWonScreen();
+  // 3.75 points and 0.75 seconds per step; after 39 steps 0.75 s truncate to 0 and it stops.
+  EXPECT_EQ(Game.score, 100 + 146);
+  EXPECT_EQ(Game.timeLeft, 0);
+  EXPECT_EQ(CaveOver, 1);
+  EXPECT_TRUE(SoundPlayed(0));
+  EXPECT_EQ(RequestedScreen, WorldMap);
+}
+
+TEST_F(WonScreenTest, TimeBonusPassingFiveHundredGivesALife) {
+  Game.score = 400;
+  Game.lives = 2;
+  RunWonScreen();
+  EXPECT_EQ(Game.lives, 3);
+}
+
+TEST_F(WonScreenTest, CompletingEveryLevelShowsTheCompletionOnce) {
+  for (int level = 20; level < kLevelsPerGame; ++level) SetMark(Game.completed, level);
+  RunWonScreen();
+  EXPECT_EQ(RequestedScreen, GameCompletedScreen);
+  EXPECT_TRUE(TestMark(Game.unlocked, 127));
+  CurrentScreen = RequestedScreen = CaveWon;
+  RunWonScreen();
+  EXPECT_EQ(RequestedScreen, WorldMap);
+}
+
+TEST_F(WonScreenTest, AllDiamondsEverywhereShowsTheFinalScreen) {
+  for (int level = 20; level < kLevelsPerGame; ++level) {
+    SetMark(Game.completed, level);
+    SetMark(Game.allDiamonds, level);
+  }
+  RunWonScreen();
+  EXPECT_EQ(RequestedScreen, AllDiamondsScreen);
+}
+
+}  // namespace
