@@ -107,6 +107,8 @@ int hssSpeaker::open(unsigned rate, unsigned bits, bool stereo, unsigned musicCh
                                                   kMaxEffectChannels));
   Mixer.musicChannels = int(std::min<unsigned>(musicChannels, kMaxMusicChannels));
   Mixer.paused = false;
+  Mixer.soundVolume = kFullVolume;
+  Mixer.musicVolume = kFullVolume;
   MixerStopEffects();
   MixerStopMusic();
 
@@ -132,6 +134,10 @@ void hssSpeaker::close() {
   Mixer.paused = false;
   MixerStopEffects();
   MixerStopMusic();
+  // Loads need an open output's format.
+  Mixer.rate = 0;
+  Mixer.channels = 0;
+  Mixer.bits = 0;
 }
 
 int hssSpeaker::playSound(hssSound* sound, unsigned /*flags*/) {
