@@ -1,0 +1,270 @@
+// Keys and stylus on the cave screen and elsewhere: both control methods, the Action and Select
+// Buttons, landscape keys, redefinition and stylus steering.
+#include <gtest/gtest.h>
+
+#include "cave/cave_sound.h"
+#include "cave_fixture.h"
+#include "frame/frame_state.h"
+#include "frame/input.h"
+#include "screens/screen.h"
+#include "store/settings.h"
+#include "view/camera.h"
+
+namespace {
+
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSelect = 32, kAction = 13;
+
+class InputTest : public CaveTest {
+ protected:
+  void SetUp() override {
+    CaveTest::SetUp();
+    savedSettings_ = GameSettings;
+    const int keys[8] = {kLeft, kRight, kUp, kDown, kSelect, 0, kAction, 0};
+    for (int i = 0; i < 8; ++i) GameSettings.actionKeys[i] = keys[i];
+    GameSettings.controlMethod = 0;
+    Landscape = 0;
+    RedefineSlot = 0;
+    ScrollFlags = 0;
+    NameCursor = {};
+  }
+  void TearDown() override {
+    GameSettings = savedSettings_;
+    Landscape = 0;
+    CaveTest::TearDown();
+  }
+  void Open() { Play("\n*******\n*!!!!!*\n*!!\"!!*\n*!!!!!*\n*******"); }
+  static ::testing::AssertionResult HeroAt(int x, int y) {
+    if (Cave.heroX == x && Cave.heroY == y) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "hero at (" << Cave.heroX << ", " << Cave.heroY << ")";
+  }
+  Settings savedSettings_;
+};
+
+TEST_F(InputTest, StepByStepMovesOneCellPerPress) {
+  GameSettings.controlMethod = 1;
+  Open();
+  InputKeyDown(kLeft);
+  Tick();
+  EXPECT_TRUE(HeroAt(2, 2));
+  Tick(2);
+  EXPECT_TRUE(HeroAt(2, 2)) << "holding does not repeat";
+  InputKeyDown(kUp);
+  Tick();
+  EXPECT_TRUE(HeroAt(2, 2)) << "a press while another direction is held does nothing";
+  InputKeyUp(kUp);
+  InputKeyUp(kLeft);
+  InputKeyDown(kUp);
+  Tick();
+  EXPECT_TRUE(HeroAt(2, 1));
+}
+
+TEST_F(InputTest, ContinuousRepeatsTheHeldDirectionOncePerTick) {
+  Open();
+  InputKeyDown(kRight);
+  Tick();
+  EXPECT_TRUE(HeroAt(4, 2));
+  Tick();
+  EXPECT_TRUE(HeroAt(5, 2));
+  InputKeyUp(kRight);
+  Tick();
+  EXPECT_TRUE(HeroAt(5, 2));
+}
+
+TEST_F(InputTest, ContinuousSecondDirectionMovesOnceThenStands) {
+  Open();
+  InputKeyDown(kLeft);
+  Tick();
+  EXPECT_TRUE(HeroAt(2, 2));
+  InputKeyDown(kUp);
+  Tick();
+  EXPECT_TRUE(HeroAt(2, 1));
+  Tick(2);
+  EXPECT_TRUE(HeroAt(2, 1)) << "both keys down, yet the hero stands";
+  EXPECT_EQ(HeldDirection, DirLeft);
+}
+
+TEST_F(InputTest, ActionButtonAddsTheActFlag) {
+  Open();
+  InputKeyDown(kAction);
+  InputKeyDown(kRight);
+  EXPECT_EQ(MoveQueue.command, DirRight + kActFlag);
+  Tick();
+  EXPECT_TRUE(HeroAt(3, 2));
+  EXPECT_EQ(At(4, 2), ' ') << "dug without moving";
+  InputKeyUp(kAction);
+  EXPECT_EQ(ActionHeld, 0);
+}
+
+TEST_F(InputTest, TwoPressesBetweenTicksGiveOneMove) {
+  GameSettings.controlMethod = 1;
+  Open();
+  InputKeyDown(kRight);
+  InputKeyUp(kRight);
+  InputKeyDown(kRight);
+  InputKeyUp(kRight);
+  Tick();
+  EXPECT_TRUE(HeroAt(4, 2));
+  Tick();
+  EXPECT_TRUE(HeroAt(4, 2));
+}
+
+TEST_F(InputTest, QueueRecordsTheTickAndTheTime) {
+  Open();
+  Tick(3);
+  InputKeyDown(kDown);
+  EXPECT_EQ(MoveQueue.queuedAtTick, CaveTickCount);
+  EXPECT_EQ(MoveQueue.lastAcceptedMs, NowMs());
+}
+
+TEST_F(InputTest, SelectCyclesThroughTheItemsHeld) {
+  Open();
+  InputKeyDown(kSelect);
+  EXPECT_EQ(Game.selectedItem, 0) << "no items: nothing to choose";
+  Game.bombs = 2;
+  Game.boots = 1;
+  const int expected[] = {1, 3, 0, 1};
+  for (int item : expected) {
+    InputKeyDown(kSelect);
+    InputKeyUp(kSelect);
+    EXPECT_EQ(Game.selectedItem, item);
+  }
+}
+
+TEST_F(InputTest, LandscapeTurnsTheDirectionKeys) {
+  Open();
+  Landscape = 3;
+  InputKeyDown(kUp);  // the physical up key moves the hero left
+  Tick();
+  EXPECT_TRUE(HeroAt(2, 2));
+  InputKeyUp(kUp);
+  EXPECT_EQ(HeldDirection, 0);
+}
+
+TEST_F(InputTest, IgnoredKeyCodesNeverActWhenGoingDown) {
+  Open();
+  GameSettings.actionKeys[ActionLeft] = 91;
+  GameSettings.actionKeys[ActionRight] = 132;
+  InputKeyDown(91);
+  InputKeyDown(132);
+  EXPECT_EQ(MoveQueue.command, 0);
+  EXPECT_EQ(HeldDirection, 0);
+  HeldDirection = DirLeft;
+  InputKeyUp(91);  // released like any other key
+  EXPECT_EQ(HeldDirection, 0);
+}
+
+TEST_F(InputTest, NothingHappensWhileFading) {
+  Open();
+  Fading = 1;
+  InputKeyDown(kLeft);
+  InputStylusMove(100, 100);
+  Fading = 0;
+  EXPECT_EQ(MoveQueue.command, 0);
+  EXPECT_NE(StylusX, 100);
+}
+
+TEST_F(InputTest, RedefiningTakesTheKeyFromTheOtherAction) {
+  CurrentScreen = DefineControls;
+  RedefineSlot = 1 + ActionUp;
+  InputKeyDown(kSelect);
+  EXPECT_EQ(GameSettings.actionKeys[ActionUp], kSelect);
+  EXPECT_EQ(GameSettings.actionKeys[ActionSelect], 0);
+  EXPECT_EQ(RedefineSlot, 0);
+  InputKeyDown(kLeft);
+  EXPECT_EQ(GameSettings.actionKeys[ActionLeft], kLeft) << "no slot waiting: nothing changes";
+}
+
+TEST_F(InputTest, NameEntryCursorStaysOnTheKeyboard) {
+  CurrentScreen = NameEntry;
+  NameCursor = {9, 0};
+  InputKeyDown(kRight);
+  EXPECT_EQ(NameCursor.column, 9);
+  InputKeyDown(kUp);
+  EXPECT_EQ(NameCursor.row, 0);
+  InputKeyDown(kLeft);
+  InputKeyDown(kDown);
+  EXPECT_EQ(NameCursor.column, 8);
+  EXPECT_EQ(NameCursor.row, 1);
+  InputKeyDown(kAction);
+  EXPECT_EQ(StylusX, (8 + 5) * 12) << "pressed as a tap on the highlighted key";
+  EXPECT_EQ(StylusY, 1 * 18 + 105);
+}
+
+TEST_F(InputTest, ExploreKeysScrollAndActionReturnsToTheCave) {
+  CurrentScreen = RequestedScreen = ExploreScreen;
+  InputKeyDown(kLeft);
+  InputKeyDown(kDown);
+  EXPECT_EQ(ScrollFlags, HeadLeft | HeadDown);
+  InputKeyUp(kDown);
+  EXPECT_EQ(ScrollFlags, 0);
+  InputKeyDown(kAction);
+  EXPECT_EQ(RequestedScreen, CavePlay);
+  EXPECT_EQ(ReturnScreen, ExploreScreen);
+  EXPECT_TRUE(SoundPlayed(25));
+}
+
+TEST_F(InputTest, LiftingTheStylusOnAnExploreArrowStopsScrolling) {
+  CurrentScreen = ExploreScreen;
+  ArrowPadOrigin[0] = 160;
+  ArrowPadOrigin[1] = 150;
+  ScrollFlags = HeadRight;
+  InputStylusUp(10, 10);
+  EXPECT_EQ(ScrollFlags, HeadRight) << "outside the arrows";
+  InputStylusUp(160 + 41, 150 + 24);
+  EXPECT_EQ(ScrollFlags, 0);
+}
+
+class SteerTest : public InputTest {
+ protected:
+  void Touch(int x, int y) {
+    StylusX = x;
+    StylusY = y;
+    SteerStart(x, y);
+  }
+};
+
+TEST_F(SteerTest, TouchBelowThePlayfieldDoesNotSteer) {
+  Open();
+  Touch(50, 250);
+  EXPECT_EQ(StylusHeld, 0);
+}
+
+TEST_F(SteerTest, HeroFollowsTheStylusInWholeCells) {
+  Open();
+  ASSERT_EQ(Camera.camX, 0);
+  ASSERT_EQ(Camera.camY, 0);
+  Touch(3 * 24 + 2, 2 * 24 + 2);  // on the hero's own cell
+  EXPECT_EQ(StylusHeld, 1);
+  InputStylusMove(3 * 24 + 20, 2 * 24 + 20);
+  Tick();
+  EXPECT_TRUE(HeroAt(3, 2));
+  InputStylusMove(4 * 24 + 1, 2 * 24 + 20);
+  Tick();
+  EXPECT_TRUE(HeroAt(4, 2));
+  Tick();
+  EXPECT_TRUE(HeroAt(4, 2)) << "it caught up with the stylus";
+  InputStylusMove(4 * 24 + 1, 0);  // two rows up, no column apart: vertical wins
+  Tick();
+  EXPECT_TRUE(HeroAt(4, 1));
+  InputStylusUp(4 * 24 + 1, 0);
+  EXPECT_EQ(StylusHeld, 0);
+}
+
+TEST_F(SteerTest, SteeringKeepsTheOffsetOfTheTouch) {
+  Open();
+  Touch(24 + 5, 2 * 24 + 5);  // two cells left of the hero
+  InputStylusMove(2 * 24 + 5, 2 * 24 + 5);
+  Tick();
+  EXPECT_TRUE(HeroAt(4, 2)) << "the stylus moved one cell right, so does the hero";
+}
+
+TEST_F(SteerTest, KeyPressWinsOverTheStylus) {
+  Open();
+  Touch(3 * 24 + 2, 2 * 24 + 2);
+  InputStylusMove(4 * 24 + 2, 2 * 24 + 2);
+  InputKeyDown(kUp);
+  Tick();
+  EXPECT_TRUE(HeroAt(3, 1));
+}
+
+}  // namespace
