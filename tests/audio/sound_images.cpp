@@ -15,7 +15,9 @@ void PutLe16(Bytes& bytes, uint16_t value) {
 
 namespace {
 
-void PutTag(Bytes& bytes, const char* tag) { bytes.insert(bytes.end(), tag, tag + 4); }
+void PutTag(Bytes& bytes, const char* tag) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(tag[i]));
+}
 
 // RIFF header, the given fmt chunk body, then the data chunk.
 Bytes Wave(const Bytes& format, const Bytes& data) {
