@@ -1,7 +1,6 @@
-// Our small sound layer, shaped like the sound kit the game was written against: one speaker
-// (the output device with its effect and music channels), sounds (RIFF WAVE images) and music
-// (tracker modules). Each load also takes the image's size, so a damaged image can never be read
-// past its end.
+// Our small sound layer: one speaker (the output device with its effect and music channels),
+// sounds (RIFF WAVE images) and music (tracker modules). Each load also takes the image's size,
+// so a damaged image can never be read past its end.
 #pragma once
 
 #include <cstdint>
