@@ -1,0 +1,131 @@
+// Fuzzing the readers of stored files. The first input byte picks what the rest becomes:
+//   0: a database file, read record by record and loaded as each of the three stored blocks;
+//   1: the plain contents of the three blocks, stored with a valid checksum, then loaded, so the
+//      checks of loaded values see arbitrary numbers;
+//   2: the player-name registry file.
+// test_store runs a short deterministic pass over mutated files. For a long run with libFuzzer,
+// from the source tree (one command):
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -DDELVERS_STORE_FUZZER
+//     -Isrc -Itests src/store/*.cpp src/data/pack.cpp src/frame/frame_state.cpp
+//     tests/store/store_fuzz_target.cpp -o store_fuzzer
+//   ./store_fuzzer -max_total_time=600
+#include "store_fuzz_target.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cave/game_state.h"
+#include "data/pack.h"
+#include "store/crc32.h"
+#include "store/high_scores.h"
+#include "store/player_name.h"
+#include "store/record_db.h"
+#include "store/save_slots.h"
+#include "store/settings.h"
+#include "store/stored_block.h"
+
+namespace {
+
+std::string PathOf(const char* name) { return std::string(ProgramDir()) + name; }
+
+void WriteFile(const char* name, const uint8_t* data, size_t size) {
+  FILE* file = std::fopen(PathOf(name).c_str(), "wb");
+  if (file == nullptr) return;
+  if (size > 0) std::fwrite(data, 1, size, file);
+  std::fclose(file);
+}
+
+// Every value a loaded store may hold is one the game can use.
+bool LoadedStoresUsable() {
+  for (const HighScoreEntry& entry : HighScores.entries) {
+    if (std::memchr(entry.name, 0, sizeof(entry.name)) == nullptr) return false;
+  }
+  for (int i = 1; i < kHighScoreCount; ++i) {
+    if (HighScores.entries[i].score > HighScores.entries[i - 1].score) return false;
+  }
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+    GameState game;
+    if (!PeekSlotGame(slot, game)) continue;
+    if (game.hero < 0 || game.hero > 1 || game.level < 0 || game.level > 99) return false;
+    if (game.levelToStart < 0 || game.levelToStart > 99) return false;
+    if (std::memchr(game.playerName, 0, sizeof(game.playerName)) == nullptr) return false;
+    if (!RestoreGameFromSlot(slot) || Game.hero != game.hero) return false;
+  }
+  if (GameSettings.audioQuality < 0 || GameSettings.audioQuality > 5) return false;
+  if (GameSettings.musicVolume < 0 || GameSettings.musicVolume > 5) return false;
+  if (GameSettings.soundVolume < 0 || GameSettings.soundVolume > 5) return false;
+  if (GameSettings.showHints < 0 || GameSettings.showHints > 2) return false;
+  if (GameSettings.orientation < 0 || GameSettings.orientation > 1) return false;
+  if (GameSettings.controlMethod < 0 || GameSettings.controlMethod > 1) return false;
+  for (int action = -9; action < 18; ++action) KeyForAction(action);
+  return true;
+}
+
+bool FuzzDatabase(const uint8_t* data, size_t size) {
+  WriteFile("fuzz.pdb", data, size);
+  RecordDbReader reader;
+  if (OpenDatabase(reader, PathOf("fuzz.pdb").c_str())) {
+    for (uint32_t i = 0; i < reader.recordCount; ++i) {
+      std::unique_ptr<uint8_t[]> record;
+      uint32_t length = 0;
+      if (ReadRecord(reader, reader.index[i].id, record, length) && length > 0) {
+        volatile uint8_t last = record[length - 1];  // the whole buffer is readable
+        (void)last;
+      }
+    }
+    CloseDatabase(reader);
+  }
+  for (const char* name : {"highscores.pdb", "saveslots.pdb", "settings.pdb"}) {
+    WriteFile(name, data, size);
+  }
+  LoadAllStores(true);
+  return LoadedStoresUsable();
+}
+
+bool FuzzBlocks(const uint8_t* data, size_t size) {
+  uint8_t blocks[sizeof(HighScoreTable) + sizeof(SaveSlotBlock) + sizeof(Settings)] = {};
+  std::memcpy(blocks, data, size < sizeof(blocks) ? size : sizeof(blocks));
+  std::memcpy(&HighScores, blocks, sizeof(HighScores));
+  std::memcpy(&SaveSlots, blocks + sizeof(HighScores), sizeof(SaveSlots));
+  std::memcpy(&GameSettings, blocks + sizeof(HighScores) + sizeof(SaveSlots), sizeof(Settings));
+  SaveAllStores();
+  LoadAllStores(true);
+  return LoadedStoresUsable();
+}
+
+bool FuzzRegistry(const uint8_t* data, size_t size) {
+  WriteFile(kRegistryFileName, data, size);
+  LoadPlayerName();
+  return std::strlen(Game.playerName) <= 10;
+}
+
+}  // namespace
+
+bool FuzzStoredFiles(const uint8_t* data, size_t size) {
+  if (size == 0) return true;
+  BuildCrcTable();
+  switch (data[0] % 3) {
+    case 0: return FuzzDatabase(data + 1, size - 1);
+    case 1: return FuzzBlocks(data + 1, size - 1);
+    default: return FuzzRegistry(data + 1, size - 1);
+  }
+}
+
+#ifdef DELVERS_STORE_FUZZER
+GameState Game;  // the game's own lives in the cave library, which this build leaves out
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char pattern[] = "/tmp/delvers-store-fuzz-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) abort();
+  SetProgramDir(pattern);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!FuzzStoredFiles(data, size)) abort();
+  return 0;
+}
+#endif
