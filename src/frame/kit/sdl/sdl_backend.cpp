@@ -19,9 +19,13 @@ uint64_t MonotonicMicros() {
   return static_cast<uint64_t>(now.tv_sec) * 1000000u + static_cast<uint64_t>(now.tv_nsec) / 1000u;
 }
 
-// Without vsync (a software renderer) frames are paced to about 60 per second instead, so an
-// idle game does not keep a core busy.
+// Without vsync (a software renderer, or a driver that claims vsync and does not wait) frames
+// are paced to about 60 per second instead, so an idle game does not keep a core busy.
 constexpr uint64_t kPacedFrameMicros = 16667;
+// No display refreshes this fast: that many frames in a row this short mean vsync is not
+// waiting.
+constexpr uint64_t kUnsyncedFrameMicros = 3000;
+constexpr int kUnsyncedFramesToPace = 10;
 constexpr int kMaxPads = 4;
 constexpr int kStickPress = 16000;    // stick travel that presses a direction
 constexpr int kStickRelease = 12000;  // and that releases it again
@@ -45,6 +49,7 @@ class SdlBackend final : public KitBackend {
   bool Open(const char* title, int width, int height, const KitOptions& options) override {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     videoStarted_ = true;
+    if (!OnRealDisplay()) return Fail();
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     logicalWidth_ = width;
     logicalHeight_ = height;
@@ -93,6 +98,7 @@ class SdlBackend final : public KitBackend {
     // Only our own subsystems: the sound layer keeps SDL's audio for itself.
     if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if ((controllersStarted_ || videoStarted_) && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     controllersStarted_ = videoStarted_ = false;
   }
 
@@ -120,6 +126,10 @@ class SdlBackend final : public KitBackend {
     }
     Show();
     uint64_t now = MonotonicMicros();
+    if (!paced_) {
+      shortFrames_ = now - lastPresent_ < kUnsyncedFrameMicros ? shortFrames_ + 1 : 0;
+      paced_ = shortFrames_ >= kUnsyncedFramesToPace;
+    }
     if (paced_ && now - lastPresent_ < kPacedFrameMicros) {
       SDL_Delay(static_cast<Uint32>((kPacedFrameMicros - (now - lastPresent_)) / 1000u));
       now = MonotonicMicros();
@@ -137,6 +147,15 @@ class SdlBackend final : public KitBackend {
   }
 
  private:
+  // With no display at all SDL falls back to drivers that show nothing; a game nobody can see
+  // or close would run forever. Those drivers count only when asked for by name.
+  static bool OnRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+  }
+
   bool Fail() {
     Close();
     return false;
@@ -377,6 +396,7 @@ class SdlBackend final : public KitBackend {
   bool videoStarted_ = false;
   bool controllersStarted_ = false;
   bool paced_ = false;
+  int shortFrames_ = 0;
   int logicalWidth_ = 240;
   int logicalHeight_ = 320;
   uint64_t lastPresent_ = 0;
