@@ -555,3 +555,66 @@ TEST_F(ScanTest, HeroIsBornOutOfTheStartExplosion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which layer a rule reads decides who wins a cell; these cases tell the layers apart.
+class LayerTest : public CaveTest {};
+
+TEST_F(LayerTest, KickLeftSeesWhatMovedThisTickKickRightDoesNot) {
+  // A right follower heading right turns down into the kicked boulder's next cell; the scan
+  // meets it (row 1) before the boulder (row 2).
+  const char* grid = R"(
+*******
+**0****
+*  %  *
+*!!!!!*
+*******)";
+  Play(grid);
+  Cave.attr[CellIndex(2, 1)] = HeadRight;
+  Cave.kick[CellIndex(3, 2)] = 1;  // travelling left: tests nextCells, meets the creature
+  Tick();
+  EXPECT_EQ(At(2, 2), 'J');
+  EXPECT_EQ(At(3, 2), 'J');
+
+  Play(grid);
+  Cave.attr[CellIndex(2, 1)] = HeadRight;
+  Cave.kick[CellIndex(1, 2)] = 2;  // travelling right: tests cells, where (2, 2) is still empty
+  Cave.cells[CellIndex(1, 2)] = Cave.prevCells[CellIndex(1, 2)] = Boulder;
+  Cave.cells[CellIndex(3, 2)] = Cave.prevCells[CellIndex(3, 2)] = Empty;
+  Tick();
+  EXPECT_EQ(At(2, 2), '%');
+  EXPECT_EQ(At(2, 1), ' ');
+}
+
+TEST_F(LayerTest, RollIsBlockedByWhatRolledThereThisTick) {
+  Play(R"(
+*******
+*% %  *
+*% %  *
+*******)");
+  Tick();
+  EXPECT_EQ(Grid(), Rows(R"(
+*******
+* % % *
+*% %  *
+*******)"));
+}
+
+TEST_F(LayerTest, WallFollowerTestsTheWorldAsTheTickBegan) {
+  // The boulder leaves (2, 1) before the creature moves, yet the creature still finds it there.
+  Play(R"(
+******
+* %0 *
+*! *!*
+******)");
+  Cave.attr[CellIndex(3, 1)] = HeadDown;
+  Tick();
+  EXPECT_EQ(Grid(), Rows(R"(
+******
+*   0*
+*!%*!*
+******)"));
+}
+
+}  // namespace
