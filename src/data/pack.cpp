@@ -105,8 +105,9 @@ const char* ProgramDir() {
 }
 
 void SetProgramDir(const char* dir) {
-  programDir = dir != nullptr ? dir : "";
-  if (programDir.empty() || programDir.back() != '/') programDir += '/';
+  // An empty directory means the current one, never the root.
+  programDir = dir != nullptr && dir[0] != 0 ? dir : ".";
+  if (programDir.back() != '/') programDir += '/';
   programDirKnown = true;
 }
 

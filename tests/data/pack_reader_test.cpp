@@ -323,6 +323,8 @@ TEST(ProgramDirTest, AlwaysEndsWithASlash) {
   EXPECT_STREQ(ProgramDir(), "/some/where/");
   SetProgramDir("/some/where/");
   EXPECT_STREQ(ProgramDir(), "/some/where/");
+  SetProgramDir("");
+  EXPECT_STREQ(ProgramDir(), "./");
   SetProgramDir(saved.c_str());
   EXPECT_STREQ(ProgramDir(), saved.c_str());
 }
