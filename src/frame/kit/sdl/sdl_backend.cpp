@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 
@@ -143,6 +144,10 @@ class SdlBackend final : public KitBackend {
   void ShowFatal(const char* caption, const char* text) override {
     // Without a window and without any display to open one on, there is nobody to show it to.
     if (!window_ && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    // SDL turns these signals into quit events, which nobody reads any more while the box
+    // waits for its button: let them end the process as usual.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
   }
 
