@@ -25,6 +25,13 @@ int CellInHeading(int x, int y, int heading) {
   }
 }
 
+bool CaveRowText(int y, char* out, int capacity) {
+  if (y < 0 || y >= Cave.height || capacity < Cave.width + 1) return false;
+  for (int x = 0; x < Cave.width; ++x) out[x] = static_cast<char>(Cave.cells[CellIndex(x, y)] + 32);
+  out[Cave.width] = '\0';
+  return true;
+}
+
 namespace {
 
 // The row under the cave must fit too: it reads as Empty.

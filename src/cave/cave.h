@@ -65,6 +65,10 @@ inline void Put(uint8_t* layer, int index, int value) {
   if (InLayer(index)) layer[index] = static_cast<uint8_t>(value);
 }
 
+// Row y of the cave in the level text's characters (code + 32), NUL-terminated; false when y is
+// outside the cave or the row does not fit. For the scripted driver's dump.
+bool CaveRowText(int y, char* out, int capacity);
+
 // Prepares the cave and the per-cave game counters for Game.levelToStart. restart: the level
 // becomes the game's current level (new game, loaded game, lost life). Does nothing for a level
 // that is not in the table or whose size does not fit the layers.

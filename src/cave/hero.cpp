@@ -2,7 +2,6 @@
 // (dig, collect, push, doors, gates, the exit); an action works on the next cell without moving.
 #include "cave/hero.h"
 
-#include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/game_state.h"

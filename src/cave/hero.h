@@ -4,18 +4,16 @@
 
 #include <cstdint>
 
-// What the view shows the hero doing (read by the view; it writes it into the hero's motion).
-enum HeroPoseValue : uint8_t {
-  PoseStanding = 0,
-  // 1 to 4: walking in that direction number
-  PoseHammerBase = 6,     // + direction: 7 to 10 swinging the hammer
-  PosePushLeft = 11,      // pushing or kicking without moving
-  PosePushRight = 12,
-  PoseWalkPushBase = 12,  // + direction: 13, 14 pushing while walking
-  PoseIdleFirst = 15,     // 15 to 18 idle poses
-  PoseGrabBase = 128,     // + direction: grabbing or using without moving
-  PoseDetonator = 132,
-};
+// What the view shows the hero doing (read by the view, which writes it into the hero's motion).
+// 1 to 4: walking in that direction number.
+constexpr int PoseStanding = 0;
+constexpr int PoseHammerBase = 6;     // + direction: 7 to 10 swinging the hammer
+constexpr int PosePushLeft = 11;      // pushing or kicking without moving
+constexpr int PosePushRight = 12;
+constexpr int PoseWalkPushBase = 12;  // + direction: 13, 14 pushing while walking
+constexpr int PoseIdleFirst = 15;     // 15 to 18 idle poses
+constexpr int PoseGrabBase = 128;     // + direction: grabbing or using without moving
+constexpr int PoseDetonator = 132;
 
 extern uint8_t HeroPose;
 extern uint8_t PoseHold;       // a pose lasts while this counts down, one tick

@@ -1,5 +1,4 @@
 // Picking things up, and keeping the selected item one the hero still holds.
-#include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/elements.h"
 #include "cave/game_state.h"

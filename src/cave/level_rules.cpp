@@ -1,6 +1,5 @@
 #include "cave/level_rules.h"
 
-#include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/game_state.h"

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/game_state.h"

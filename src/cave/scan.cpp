@@ -3,7 +3,6 @@
 // nextCells keep two moves from landing in one cell.
 #include <cstring>
 
-#include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/creatures.h"

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/game_state.h"

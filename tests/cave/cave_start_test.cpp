@@ -156,3 +156,16 @@ TEST_F(CaveStartTest, CaveWithoutABorderStaysInsideTheLayers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CaveStartTest, RowTextReadsBackTheLevelCharacters) {
+  Play("\n*****\n*\"$#*\n*****");
+  char row[8];
+  ASSERT_TRUE(CaveRowText(1, row, sizeof row));
+  EXPECT_STREQ(row, "*I$#*");
+  EXPECT_FALSE(CaveRowText(3, row, sizeof row));
+  EXPECT_FALSE(CaveRowText(0, row, 5)) << "no room for the terminator";
+}
+
+}  // namespace
