@@ -109,7 +109,7 @@ void StartCave(bool restart) {
   int index = Game.levelToStart;
   if (index < 0 || index >= LevelRowCount || index >= kLevelsPerGame) return;
   int row = LevelOrder[index];
-  if (row >= LevelRowCount) return;
+  if (row >= LevelRowCount || row >= kMaxLevelRows) return;
   const LevelInfo& level = LevelTable[row];
   if (!FitsLayers(level)) return;
   CurrentLevel = &level;

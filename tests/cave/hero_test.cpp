@@ -199,9 +199,16 @@ TEST_F(HeroTest, ActionIntoEmptyPlacesTheSelectedItem) {
   EXPECT_EQ(Cave.fuse[CellIndex(4, 1)], 4);
   EXPECT_EQ(Game.bombs, 0);
   EXPECT_EQ(Game.selectedItem, 2) << "the next item still held";
+  Game.boots = 1;
   Act(DirLeft);
   EXPECT_EQ(At(2, 1), '4');
-  EXPECT_EQ(Game.selectedItem, 0);
+  EXPECT_EQ(Game.selectedItem, 3);
+  Act(DirUp);
+  EXPECT_EQ(At(3, 0), '*') << "steel cannot be grabbed";
+  Walk(DirLeft);  // onto the hammer: picked up again
+  Act(DirLeft);
+  EXPECT_EQ(At(1, 1), '9');
+  EXPECT_EQ(Game.boots, 0);
   Tick(3);
   EXPECT_EQ(At(4, 1), 'L') << "a placed bomb does not go off for resting on the ground";
 }
