@@ -1,16 +1,9 @@
-// The kit's input callbacks. Touches reach the current screen; keys are read by the screens
-// that use them.
-#include "frame/frame_state.h"
+// The kit's input callbacks go straight to the input handling, which knows the screens.
 #include "frame/game_app.h"
-#include "screens/screen.h"
+#include "frame/input.h"
 
-void GameApp::OnKeyDown(int) {}
-void GameApp::OnKeyUp(int) {}
-
-void GameApp::OnStylusDown(int x, int y) {
-  if (Fading) return;
-  ScreenStep(x, y, true);
-}
-
-void GameApp::OnStylusMove(int, int) {}
-void GameApp::OnStylusUp(int, int) {}
+void GameApp::OnKeyDown(int key) { InputKeyDown(key); }
+void GameApp::OnKeyUp(int key) { InputKeyUp(key); }
+void GameApp::OnStylusDown(int x, int y) { InputStylusDown(x, y); }
+void GameApp::OnStylusMove(int x, int y) { InputStylusMove(x, y); }
+void GameApp::OnStylusUp(int x, int y) { InputStylusUp(x, y); }
