@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game_run.h"
+#include "data/pack.h"
+#include "store/settings.h"
 
 namespace {
 
@@ -10,6 +12,42 @@ TEST(Driver, MissingPackEndsWithTheFatalMessage) {
   GameRun run = RunGame(dir, "--headless");
   EXPECT_EQ(run.exitCode, 255);
   EXPECT_NE(run.errors.find("Datfile not found!"), std::string::npos) << run.errors;
+}
+
+// The windowed game on SDL's dummy video driver: the same message and exit code.
+TEST(Driver, MissingPackEndsWithTheFatalMessageInAWindowToo) {
+  ScratchDir dir;
+  GameRun run = RunGame(dir, "",
+                        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+                        "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='" + dir.path() + "'");
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_NE(run.errors.find("Datfile not found!"), std::string::npos) << run.errors;
+}
+
+// Width and height from a PNG's header chunk.
+void PngSize(const std::string& png, uint32_t& width, uint32_t& height) {
+  auto be32 = [&](size_t at) {
+    return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+           uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
+  };
+  width = png.size() > 24 ? be32(16) : 0;
+  height = png.size() > 24 ? be32(20) : 0;
+}
+
+// The orientation stored in the settings decides the screen at the next start.
+TEST(Driver, LandscapeSettingStartsWithTheWideScreen) {
+  ScratchDir dir;
+  dir.AddPack();
+  SetProgramDir(dir.path().c_str());
+  ResetSettings();
+  GameSettings.orientation = 1;
+  ASSERT_TRUE(SaveSettings());
+  GameRun run = RunScript(dir, "wait 4000\nexpect screen 1\nshot " + dir.File("wide.png") + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  uint32_t width, height;
+  PngSize(dir.Read("wide.png"), width, height);
+  EXPECT_EQ(width, 320u);
+  EXPECT_EQ(height, 240u);
 }
 
 TEST(Driver, ScriptReachesTheTitleAndWritesAShot) {
@@ -26,12 +64,10 @@ TEST(Driver, ScriptReachesTheTitleAndWritesAShot) {
   std::string png = dir.Read("title.png");
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
-  // Width and height of the IHDR chunk, big-endian: the logical portrait screen.
-  auto be32 = [&](size_t at) {
-    return (uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) | uint8_t(png[at + 3]);
-  };
-  EXPECT_EQ(be32(16), 240);
-  EXPECT_EQ(be32(20), 320);
+  uint32_t width, height;
+  PngSize(png, width, height);
+  EXPECT_EQ(width, 240u);  // the portrait screen
+  EXPECT_EQ(height, 320u);
   std::string state = dir.Read("state.txt");
   EXPECT_NE(state.find("screen: 1\n"), std::string::npos) << state;
 }

@@ -35,8 +35,8 @@ void ScratchDir::AddPack() const {
   fs::copy_file(std::string(DELVERS_BUILD_DIR) + "PACK0.DAT", File("PACK0.DAT"));
 }
 
-GameRun RunGame(const ScratchDir& dir, const std::string& arguments) {
-  std::string command = std::string("'") + DELVERS_PROGRAM + "' --dir '" + dir.path() + "' " + arguments +
+GameRun RunGame(const ScratchDir& dir, const std::string& arguments, const std::string& environment) {
+  std::string command = environment + " '" + DELVERS_PROGRAM + "' --dir '" + dir.path() + "' " + arguments +
                         " >/dev/null 2>'" + dir.File("stderr.txt") + "'";
   int status = std::system(command.c_str());
   GameRun run;

@@ -24,7 +24,8 @@ class ScratchDir {
   std::string path_;
 };
 
-// Runs `delvers <arguments>` with the scratch directory as --dir.
-GameRun RunGame(const ScratchDir& dir, const std::string& arguments);
+// Runs `delvers <arguments>` with the scratch directory as --dir; `environment` is put before
+// the command (for example "SDL_VIDEODRIVER=dummy").
+GameRun RunGame(const ScratchDir& dir, const std::string& arguments, const std::string& environment = "");
 // Runs a headless script given as text; the script may name files in the scratch directory.
 GameRun RunScript(const ScratchDir& dir, const std::string& script);
