@@ -1,23 +1,35 @@
 // packgen: builds the data pack PACK0.DAT.
-//   packgen --out FILE [--assets DIR] [--levels FILE]
-// --levels takes the level table text from FILE in place of the built-in caves.
+//   packgen --out FILE [--assets DIR] [--levels FILE] [--contact-sheet FILE.png]
+//   packgen --contact-sheet FILE.png --pack FILE [--assets DIR]
+// --levels takes the level table text from FILE in place of the caves of <assets>/levels.
+// --contact-sheet draws every picture of the pack (the one just built, or --pack) into a PNG.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "art.h"
+#include "contact_sheet.h"
 #include "data/pack.h"
 #include "data/pack_writer.h"
-#include "placeholder_levels.h"
+#include "encode.h"
+#include "inventory.h"
+#include "levels.h"
 #include "placeholder_pictures.h"
 #include "placeholder_sounds.h"
+
+#ifndef PACKGEN_DEFAULT_ASSETS
+#define PACKGEN_DEFAULT_ASSETS "assets"
+#endif
 
 namespace {
 
 struct Options {
   const char* out = nullptr;
-  const char* assets = nullptr;  // real art replaces the placeholders later
+  const char* assets = PACKGEN_DEFAULT_ASSETS;
   const char* levels = nullptr;
+  const char* contactSheet = nullptr;
+  const char* pack = nullptr;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -27,6 +39,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     if (std::strcmp(argv[i], "--out") == 0) target = &options.out;
     if (std::strcmp(argv[i], "--assets") == 0) target = &options.assets;
     if (std::strcmp(argv[i], "--levels") == 0) target = &options.levels;
+    if (std::strcmp(argv[i], "--contact-sheet") == 0) target = &options.contactSheet;
+    if (std::strcmp(argv[i], "--pack") == 0) target = &options.pack;
     if (target == nullptr || value == nullptr) {
       std::fprintf(stderr, "packgen: unknown or incomplete option '%s'\n", argv[i]);
       return false;
@@ -34,8 +48,12 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     *target = value;
     ++i;
   }
-  if (options.out == nullptr) std::fprintf(stderr, "packgen: --out FILE is required\n");
-  return options.out != nullptr;
+  bool sheetOnly = options.contactSheet != nullptr && options.pack != nullptr;
+  if (options.out == nullptr && !sheetOnly) {
+    std::fprintf(stderr, "packgen: --out FILE (or --contact-sheet PNG --pack FILE) is required\n");
+    return false;
+  }
+  return true;
 }
 
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
@@ -49,14 +67,45 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
   return ok;
 }
 
-bool AddPictures(std::vector<std::vector<uint8_t>>& entries) {
+bool HasKeyColour(const Picture& picture) {
+  for (Rgb c : picture.pixels) {
+    if (c == kKeyMagenta) return true;
+  }
+  return false;
+}
+
+// Draws one picture, checks it against its inventory line and encodes it.
+bool MakePicture(int image, bool landscape, const Inventory& inventory, const std::string& assets,
+                 std::vector<uint8_t>& bytes) {
+  const InventoryEntry* entry = inventory.Find(image, landscape);
+  Picture picture;
+  bool drawn = image >= 10 && image <= 562 ? DrawCaveArt(image, assets, picture)
+                                           : DrawInterfaceArt(image, landscape, assets, picture);
+  if (!drawn) DrawPlaceholderPicture(image, entry->width, entry->height, entry->keyed, picture);
+  const char* version = image < kPackTwinImages ? (landscape ? " (landscape)" : " (portrait)") : "";
+  if (picture.width != entry->width || picture.height != entry->height ||
+      picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) {
+    std::fprintf(stderr, "packgen: picture %d%s is %dx%d, the inventory says %dx%d\n", image, version,
+                 picture.width, picture.height, entry->width, entry->height);
+    return false;
+  }
+  if (!entry->keyed && HasKeyColour(picture)) {
+    std::fprintf(stderr, "packgen: picture %d%s is not keyed but holds the key colour\n", image, version);
+    return false;
+  }
+  bytes = EncodePicture(picture, entry->format);
+  if (bytes.empty()) {
+    std::fprintf(stderr, "packgen: could not encode picture %d%s\n", image, version);
+    return false;
+  }
+  return true;
+}
+
+bool AddPictures(const Inventory& inventory, const std::string& assets, std::vector<std::vector<uint8_t>>& entries) {
   for (int image = 0; image < kPackImageCount; ++image) {
     for (int version = 0; version < (image < kPackTwinImages ? 2 : 1); ++version) {
-      entries.push_back(MakePlaceholderPicture(image, version == 1));
-      if (entries.back().empty()) {
-        std::fprintf(stderr, "packgen: could not encode picture %d\n", image);
-        return false;
-      }
+      entries.emplace_back();
+      if (!MakePicture(image, version == 1, inventory, assets, entries.back())) return false;
     }
   }
   return true;
@@ -67,31 +116,51 @@ bool AddPictures(std::vector<std::vector<uint8_t>>& entries) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
+  std::string assets = options.assets;
+  if (!assets.empty() && assets.back() != '/') assets += '/';
 
-  std::vector<std::vector<uint8_t>> entries;
-  if (!AddPictures(entries)) return 1;
-  for (int sound = 0; sound < kPackSoundCount; ++sound) entries.push_back(MakePlaceholderSound(sound));
-  for (int track = 0; track < kPackMusicCount; ++track) entries.push_back(MakePlaceholderMusic(track));
+  Inventory inventory;
+  std::string error;
+  if (!LoadInventory(assets + "inventory.txt", inventory, error)) {
+    std::fprintf(stderr, "packgen: %s\n", error.c_str());
+    return 1;
+  }
 
-  std::vector<uint8_t> levels;
-  if (options.levels != nullptr) {
-    if (!ReadWholeFile(options.levels, levels)) {
-      std::fprintf(stderr, "packgen: cannot read level table '%s'\n", options.levels);
+  if (options.out != nullptr) {
+    std::vector<std::vector<uint8_t>> entries;
+    if (!AddPictures(inventory, assets, entries)) return 1;
+    for (int sound = 0; sound < kPackSoundCount; ++sound) entries.push_back(MakePlaceholderSound(sound));
+    for (int track = 0; track < kPackMusicCount; ++track) entries.push_back(MakePlaceholderMusic(track));
+
+    std::vector<uint8_t> levels;
+    if (options.levels != nullptr) {
+      if (!ReadWholeFile(options.levels, levels)) {
+        std::fprintf(stderr, "packgen: cannot read level table '%s'\n", options.levels);
+        return 1;
+      }
+    } else {
+      std::string text;
+      if (!BuildLevelTable(assets, text)) return 1;
+      levels.assign(text.begin(), text.end());
+    }
+    entries.push_back(std::move(levels));
+
+    if (entries.size() != size_t(kPackEntryCount)) {
+      std::fprintf(stderr, "packgen: built %zu entries, expected %d\n", entries.size(), kPackEntryCount);
       return 1;
     }
-  } else {
-    std::string text = MakePlaceholderLevelTable();
-    levels.assign(text.begin(), text.end());
+    if (!WritePack(options.out, entries)) {
+      std::fprintf(stderr, "packgen: cannot write '%s'\n", options.out);
+      return 1;
+    }
   }
-  entries.push_back(std::move(levels));
 
-  if (entries.size() != size_t(kPackEntryCount)) {
-    std::fprintf(stderr, "packgen: built %zu entries, expected %d\n", entries.size(), kPackEntryCount);
-    return 1;
-  }
-  if (!WritePack(options.out, entries)) {
-    std::fprintf(stderr, "packgen: cannot write '%s'\n", options.out);
-    return 1;
+  if (options.contactSheet != nullptr) {
+    const char* pack = options.pack != nullptr ? options.pack : options.out;
+    if (!WriteContactSheet(pack, inventory, options.contactSheet, error)) {
+      std::fprintf(stderr, "packgen: contact sheet: %s\n", error.c_str());
+      return 1;
+    }
   }
   return 0;
 }

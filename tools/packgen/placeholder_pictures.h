@@ -1,9 +1,7 @@
-// Generated stand-in pictures: a colour per picture group, stripes and the image number, so a
-// misplaced picture is easy to spot on screen.
+// Stand-in for a picture nobody draws yet: diagonal stripes in a colour of its image number,
+// inside a magenta margin when the picture is keyed, so a missing picture is easy to spot.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "art.h"
 
-// The complete GIF or JPEG file of image `image`; empty when encoding failed.
-std::vector<uint8_t> MakePlaceholderPicture(int image, bool landscape);
+void DrawPlaceholderPicture(int image, int width, int height, bool keyed, Picture& out);
