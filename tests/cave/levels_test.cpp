@@ -1,0 +1,160 @@
+// The 120 caves of the built pack: the level table parses into rows that keep every rule, and
+// every cave's stored solution wins it through the real cave rules (under five seeds when the
+// cave is random), as does its all-diamonds solution with every diamond collected.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../tools/packgen/level_source.h"
+#include "../../tools/packgen/levelplay/level_replay.h"
+#include "cave/elements.h"
+#include "data/level_table.h"
+#include "data/pack.h"
+#include "view/text.h"
+
+namespace {
+
+constexpr int kRandomSeeds = 5;
+
+class BuiltCaves : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string saved = ProgramDir();
+    PackClose();
+    SetProgramDir(DELVERS_BUILD_DIR);
+    if (PackOpen()) {
+      while (PackCursor() < kPackLevelTableEntry && PackSkipNext()) {
+      }
+      PackReadNext(text_, size_);
+    }
+    PackClose();
+    SetProgramDir(saved.c_str());
+    sources_ = new std::vector<CaveSource>(ReadCaveSources(DELVERS_SOURCE_DIR "assets/levels", errors_));
+  }
+  static void TearDownTestSuite() {
+    delete sources_;
+    sources_ = nullptr;
+    text_.reset();
+  }
+
+  void SetUp() override {
+    ASSERT_NE(text_, nullptr) << "the built pack holds no level table";
+    // Parsed afresh for every test: the parse writes into the text, which is copied each time.
+    copy_.reset(new char[size_ + 1]);
+    std::memcpy(copy_.get(), text_.get(), size_);
+    copy_[size_] = 0;
+    ASSERT_TRUE(ParseLevelTable(copy_.get(), size_));
+    RestoreFirstMapLineEnds();
+    ASSERT_EQ(LevelRowCount, kLevelTableRows);
+    ASSERT_EQ(sources_->size(), size_t(kLevelTableRows));
+  }
+  void TearDown() override { ParseLevelTable(nullptr, 0); }
+
+  static std::unique_ptr<uint8_t[]> text_;
+  static uint32_t size_;
+  static std::vector<CaveSource>* sources_;
+  static std::vector<std::string> errors_;
+  std::unique_ptr<char[]> copy_;
+};
+
+std::unique_ptr<uint8_t[]> BuiltCaves::text_;
+uint32_t BuiltCaves::size_ = 0;
+std::vector<CaveSource>* BuiltCaves::sources_ = nullptr;
+std::vector<std::string> BuiltCaves::errors_;
+
+char Cell(const LevelInfo& row, int x, int y) { return row.map[y * (row.width + 2) + x]; }
+
+TEST_F(BuiltCaves, SourcesReadCleanAndKeepEveryRule) {
+  std::vector<std::string> errors = errors_;
+  CheckTable(*sources_, errors);
+  for (const std::string& e : errors) ADD_FAILURE() << e;
+}
+
+TEST_F(BuiltCaves, EveryRowIsAClosedPlayableCave) {
+  for (int i = 0; i < LevelRowCount; ++i) {
+    const LevelInfo& row = LevelTable[i];
+    const CaveSource& source = (*sources_)[i];
+    SCOPED_TRACE("row " + std::to_string(i) + " " + row.name);
+    EXPECT_EQ(source.row, i);
+    EXPECT_STREQ(row.name, source.name.c_str());
+    ASSERT_EQ(row.width, source.Width());
+    ASSERT_EQ(row.height, source.Height());
+    EXPECT_LE(row.width * (row.height + 1), 4096);
+    int starts = 0, exits = 0, diamonds = 0;
+    for (int y = 0; y < row.height; ++y) {
+      EXPECT_EQ(row.map[y * (row.width + 2) + row.width + 1], '\n') << "map line " << y << " ends in CR LF";
+      for (int x = 0; x < row.width; ++x) {
+        int code = Cell(row, x, y) - 32;
+        ASSERT_TRUE(code >= 0 && code < kElementCount) << x << "," << y;
+        bool border = x == 0 || y == 0 || x == row.width - 1 || y == row.height - 1;
+        if (border) {
+          EXPECT_TRUE(code >= SteelWall1 && code <= SteelWall6) << "open border at " << x << "," << y;
+        }
+        starts += code == HeroStart;
+        exits += code == ExitClosed;
+        diamonds += code == Diamond;
+      }
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_GE(row.diamondsNeeded, 1);
+    EXPECT_LE(row.diamondsNeeded, row.diamondsTotal);
+    EXPECT_GE(row.diamondsTotal, diamonds);
+    EXPECT_GT(row.timeLimit, 0);
+    if (i >= 20 && i < 60) {
+      EXPECT_EQ(row.tileSet, 5) << "the heroes' own worlds use the hero's tiles";
+    } else {
+      EXPECT_TRUE(row.tileSet >= 0 && row.tileSet <= 4);
+    }
+    // The map keeps the name's label inside the screen.
+    EXPECT_LE(SmallTextWidth(row.name), 240);
+    EXPECT_GT(std::strlen(row.hint), 0u);
+  }
+}
+
+TEST_F(BuiltCaves, EverySolutionWinsWithTimeToSpare) {
+  for (int i = 0; i < LevelRowCount; ++i) {
+    const CaveSource& source = (*sources_)[i];
+    const int seeds = source.IsRandom() ? kRandomSeeds : 1;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      SCOPED_TRACE("cave " + std::to_string(i) + " " + source.name + ", seed " + std::to_string(seed));
+      ReplayResult r = ReplaySolution(i, source.solution, static_cast<unsigned>(seed));
+      EXPECT_TRUE(r.won) << r.failure;
+      EXPECT_GT(r.timeLeft, 0);
+      // The clock leaves at least half as much again as the solution takes.
+      EXPECT_GE(LevelTable[i].timeLimit * 10, r.ticks * 3) << r.ticks << " ticks";
+    }
+  }
+}
+
+TEST_F(BuiltCaves, EveryCaveCanBeClearedOfAllItsDiamonds) {
+  for (int i = 0; i < LevelRowCount; ++i) {
+    const CaveSource& source = (*sources_)[i];
+    const std::string& moves = source.allDiamonds.empty() ? source.solution : source.allDiamonds;
+    const int seeds = source.IsRandom() ? kRandomSeeds : 1;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      SCOPED_TRACE("cave " + std::to_string(i) + " " + source.name + ", seed " + std::to_string(seed));
+      ReplayResult r = ReplaySolution(i, moves, static_cast<unsigned>(seed));
+      EXPECT_TRUE(r.won) << r.failure;
+      EXPECT_GE(r.diamondsCollected, LevelTable[i].diamondsTotal);
+    }
+  }
+}
+
+TEST_F(BuiltCaves, TheReplayTellsALossAndAnUnfinishedRunFromAWin) {
+  ReplayResult idle = ReplaySolution(0, ".", 1);
+  EXPECT_FALSE(idle.won);
+  EXPECT_FALSE(idle.lost);
+  EXPECT_FALSE(idle.failure.empty());
+  ReplayResult bad = ReplaySolution(0, "X", 1);
+  EXPECT_FALSE(bad.won);
+  EXPECT_NE(bad.failure.find("unknown move"), std::string::npos);
+  ReplayResult noItem = ReplaySolution(0, "B", 1);
+  EXPECT_FALSE(noItem.won);
+  EXPECT_NE(noItem.failure.find("does not hold"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+#include "level_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cave/elements.h"
+
+namespace {
+
+constexpr int kCaveCellLimit = 4096;
+constexpr int kMaxNameLength = 16;
+constexpr int kHintLineChars = 23;   // a hint page line holds 23 characters
+constexpr int kHintMaxPages = 3;     // 15 lines a page
+constexpr int kHintLinesPerPage = 15;
+
+char CharOf(int element) { return static_cast<char>(element + 32); }
+
+std::string At(const CaveSource& cave) {
+  return cave.file + ":" + std::to_string(cave.line) + " (cave " + std::to_string(cave.row) + "): ";
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  if (*end != 0 || v < -1000000 || v > 1000000) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+// The default tile set of a row: the heroes' own worlds use the hero's set.
+int DefaultTileSet(int row) {
+  if (row >= 20 && row < 60) return 5;
+  if (row < 20) return 2;
+  return 2 + (row - 60) / 20;  // worlds 2 to 4: sets 2, 3, 4
+}
+
+void Finish(CaveSource& cave) {
+  if (cave.extraDiamondValue < 0) cave.extraDiamondValue = 2 * cave.diamondValue;
+  if (cave.tileSet < 0) cave.tileSet = DefaultTileSet(cave.row);
+  if (!cave.totalGiven) {
+    cave.diamondsTotal = cave.Count(CharOf(Diamond)) + cave.Count(CharOf(PassWallDiamond)) +
+                         cave.Count(CharOf(ChangeWallBoulder));
+  }
+}
+
+// Width in pixels of the name as the map draws it (font 0: 7 a letter, some letters wider).
+int DrawnNameWidth(const std::string& name) {
+  int width = 0;
+  for (char c : name) width += 7 + (std::strchr("dmwOM", c) != nullptr && c != 0 ? 2 : 0);
+  return width;
+}
+
+// Lines of the hint as the hint page lays it out: lines break at the last space before a line
+// would pass its width.
+int HintLines(const std::string& hint) {
+  int lines = 0, lineChars = 0;
+  std::istringstream words(hint);
+  std::string word;
+  while (words >> word) {
+    int length = static_cast<int>(word.size());
+    if (lineChars == 0) {
+      lineChars = length;
+    } else if (lineChars + 1 + length <= kHintLineChars) {
+      lineChars += 1 + length;
+    } else {
+      ++lines;
+      lineChars = length;
+    }
+  }
+  return lines + (lineChars > 0 ? 1 : 0);
+}
+
+void CheckHint(const CaveSource& cave, std::vector<std::string>& errors) {
+  const std::string& hint = cave.hint;
+  if (hint.empty()) errors.push_back(At(cave) + "no hint");
+  std::istringstream words(hint);
+  std::string word;
+  while (words >> word) {
+    if (static_cast<int>(word.size()) > kHintLineChars) {
+      errors.push_back(At(cave) + "hint word too long for a line: " + word);
+    }
+  }
+  for (size_t i = 0; i < hint.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(hint[i]);
+    if (c < 32 || c > 126) errors.push_back(At(cave) + "hint holds a character the font lacks");
+    if (c != '%') continue;
+    // A picture of an element: '%' and its number, which must end before a blank or a mark.
+    size_t j = i + 1;
+    while (j < hint.size() && std::isdigit(static_cast<unsigned char>(hint[j]))) ++j;
+    int code = j > i + 1 ? std::atoi(hint.substr(i + 1, j - i - 1).c_str()) : -1;
+    if (code < 0 || code > 44 || j >= hint.size()) {
+      errors.push_back(At(cave) + "'%' in the hint must name an element picture 0 to 44");
+    }
+  }
+  if (HintLines(hint) > kHintMaxPages * kHintLinesPerPage) {
+    errors.push_back(At(cave) + "hint longer than three pages");
+  }
+}
+
+void CheckMap(const CaveSource& cave, std::vector<std::string>& errors) {
+  int w = cave.Width(), h = cave.Height();
+  if (w < 3 || h < 3) {
+    errors.push_back(At(cave) + "map smaller than 3 x 3");
+    return;
+  }
+  if (w * (h + 1) > kCaveCellLimit) errors.push_back(At(cave) + "map too large for the cave layers");
+  if (cave.Count(CharOf(TurnLever)) > 0 && h * (w + 1) > kCaveCellLimit) {
+    errors.push_back(At(cave) + "map too large for the layers once turned");
+  }
+  for (int y = 0; y < h; ++y) {
+    if (static_cast<int>(cave.map[y].size()) != w) {
+      errors.push_back(At(cave) + "map row " + std::to_string(y) + " has another width");
+      return;
+    }
+    for (int x = 0; x < w; ++x) {
+      int code = static_cast<unsigned char>(cave.map[y][x]) - 32;
+      if (code < 0 || code >= kElementCount || code == Hero || code == Explosion || code == ExitOpen) {
+        errors.push_back(At(cave) + "map cell " + std::to_string(x) + "," + std::to_string(y) +
+                         " is no element a level may hold");
+      }
+      bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+      if (border && !(code >= SteelWall1 && code <= SteelWall6)) {
+        errors.push_back(At(cave) + "border cell " + std::to_string(x) + "," + std::to_string(y) +
+                         " is not steel wall");
+      }
+    }
+  }
+  if (cave.Count(CharOf(HeroStart)) != 1) errors.push_back(At(cave) + "needs exactly one hero start");
+  if (cave.Count(CharOf(ExitClosed)) != 1) errors.push_back(At(cave) + "needs exactly one exit");
+}
+
+}  // namespace
+
+int CaveSource::Count(char c) const {
+  int n = 0;
+  for (const std::string& row : map) n += static_cast<int>(std::count(row.begin(), row.end(), c));
+  return n;
+}
+
+bool CaveSource::IsRandom() const {
+  return Count(CharOf(WanderCreature)) + Count(CharOf(GrowthDiamond)) + Count(CharOf(GrowthDeadly)) > 0;
+}
+
+std::vector<CaveSource> ReadCaveSources(const std::string& folder, std::vector<std::string>& errors) {
+  std::vector<CaveSource> caves;
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  }
+  if (ec) errors.push_back("cannot read the level folder " + folder);
+  std::sort(files.begin(), files.end());
+
+  for (const auto& path : files) {
+    std::ifstream in(path);
+    std::string name = path.filename().string();
+    std::string text;
+    int lineNumber = 0;
+    CaveSource* cave = nullptr;
+    bool inMap = false;
+    while (std::getline(in, text)) {
+      ++lineNumber;
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      if (cave != nullptr && inMap) {
+        if (text.empty() || text.rfind("solve", 0) == 0 || text.rfind("all", 0) == 0 ||
+            text == "end") {
+          inMap = false;
+        } else {
+          cave->map.push_back(text);
+          continue;
+        }
+      }
+      if (text.empty() || text[0] == ';') continue;
+      size_t space = text.find(' ');
+      std::string key = text.substr(0, space);
+      std::string value = space == std::string::npos ? "" : text.substr(space + 1);
+      if (key == "cave") {
+        caves.emplace_back();
+        cave = &caves.back();
+        cave->file = name;
+        cave->line = lineNumber;
+        if (!ParseInt(value, cave->row)) errors.push_back(name + ":" + std::to_string(lineNumber) + ": bad cave number");
+        continue;
+      }
+      if (cave == nullptr) {
+        errors.push_back(name + ":" + std::to_string(lineNumber) + ": text before the first cave");
+        continue;
+      }
+      int* number = nullptr;
+      if (key == "name") cave->name = value;
+      else if (key == "hint") cave->hint += (cave->hint.empty() ? "" : " ") + value;
+      else if (key == "map") inMap = true;
+      else if (key == "solve") cave->solution += value;
+      else if (key == "all") cave->allDiamonds += value;
+      else if (key == "end") { Finish(*cave); cave = nullptr; }
+      else if (key == "time") number = &cave->timeLimit;
+      else if (key == "needed") number = &cave->diamondsNeeded;
+      else if (key == "value") number = &cave->diamondValue;
+      else if (key == "extra") number = &cave->extraDiamondValue;
+      else if (key == "bonus") number = &cave->timeBonus;
+      else if (key == "effect") number = &cave->effectTime;
+      else if (key == "total") { number = &cave->diamondsTotal; cave->totalGiven = true; }
+      else if (key == "tiles") number = &cave->tileSet;
+      else errors.push_back(name + ":" + std::to_string(lineNumber) + ": unknown line '" + key + "'");
+      if (number != nullptr && !ParseInt(value, *number)) {
+        errors.push_back(name + ":" + std::to_string(lineNumber) + ": bad number for " + key);
+      }
+    }
+    if (cave != nullptr) errors.push_back(name + ": the last cave lacks its 'end'");
+  }
+  std::sort(caves.begin(), caves.end(), [](const CaveSource& a, const CaveSource& b) { return a.row < b.row; });
+  return caves;
+}
+
+void CheckCave(const CaveSource& cave, std::vector<std::string>& errors) {
+  if (cave.row < 0 || cave.row >= kLevelTableRows) errors.push_back(At(cave) + "row outside 0 to 119");
+  int length = static_cast<int>(cave.name.size());
+  if (length == 0 || length > kMaxNameLength) errors.push_back(At(cave) + "name empty or too long");
+  if (DrawnNameWidth(cave.name) > 7 * length + 8) errors.push_back(At(cave) + "name wider than its map label");
+  for (char c : cave.name) {
+    if (c < 32 || c > 126) errors.push_back(At(cave) + "name holds a character the font lacks");
+  }
+  CheckHint(cave, errors);
+  CheckMap(cave, errors);
+  if (cave.timeLimit < 10) errors.push_back(At(cave) + "time below 10 seconds");
+  if (cave.diamondValue < 1) errors.push_back(At(cave) + "a diamond must be worth something");
+  if (cave.diamondsNeeded < 0) errors.push_back(At(cave) + "needed missing");
+  if (cave.diamondsNeeded > cave.diamondsTotal) errors.push_back(At(cave) + "needs more diamonds than it holds");
+  bool makesDiamonds = cave.Count(CharOf(LeftCreature)) + cave.Count(CharOf(GrowthDiamond)) +
+                       cave.Count(CharOf(ChangeWall)) + cave.Count(CharOf(ChangeWallBoulder)) > 0;
+  if (makesDiamonds && !cave.totalGiven) {
+    errors.push_back(At(cave) + "the cave makes diamonds: give its total");
+  }
+  bool heroWorld = cave.row >= 20 && cave.row < 60;
+  if (heroWorld ? cave.tileSet != 5 : (cave.tileSet < 0 || cave.tileSet > 4)) {
+    errors.push_back(At(cave) + "wrong tile set for its world");
+  }
+  std::vector<SolutionStep> steps;
+  std::string error;
+  if (cave.solution.empty()) errors.push_back(At(cave) + "no solution");
+  if (!ParseSolution(cave.solution, steps, error)) errors.push_back(At(cave) + "solution: " + error);
+  if (!ParseSolution(cave.allDiamonds, steps, error)) errors.push_back(At(cave) + "all: " + error);
+}
+
+void CheckTable(const std::vector<CaveSource>& caves, std::vector<std::string>& errors) {
+  std::vector<int> seen(kLevelTableRows, 0);
+  for (const CaveSource& cave : caves) {
+    CheckCave(cave, errors);
+    if (cave.row >= 0 && cave.row < kLevelTableRows && seen[cave.row]++ > 0) {
+      errors.push_back(At(cave) + "row given twice");
+    }
+  }
+  for (int row = 0; row < kLevelTableRows; ++row) {
+    if (seen[row] == 0) errors.push_back("cave " + std::to_string(row) + " is missing");
+  }
+}
+
+std::string WriteLevelTable(const std::vector<CaveSource>& caves) {
+  std::string text = std::to_string(caves.size()) + "\r\n";
+  for (const CaveSource& c : caves) {
+    // width, height, reserved, extra value, needed, value, time bonus, time, effect, total, tiles
+    const int numbers[] = {c.Width(), c.Height(), 0, c.extraDiamondValue, c.diamondsNeeded,
+                           c.diamondValue, c.timeBonus, c.timeLimit, c.effectTime,
+                           c.diamondsTotal, c.tileSet};
+    for (size_t i = 0; i < std::size(numbers); ++i) {
+      text += std::to_string(numbers[i]);
+      text += i + 1 < std::size(numbers) ? "," : "\r\n";
+    }
+    text += c.name + "\r\n" + c.hint + "\r\n";
+    for (const std::string& row : c.map) text += row + "\r\n";
+  }
+  return text;
+}
+
+bool ParseSolution(const std::string& text, std::vector<SolutionStep>& steps, std::string& error) {
+  steps.clear();
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i++];
+    if (c == ' ' || c == '\t') continue;
+    SolutionStep step{SolutionStep::Wait, 0};
+    switch (c) {
+      case 'L': step = {SolutionStep::Walk, DirLeft}; break;
+      case 'R': step = {SolutionStep::Walk, DirRight}; break;
+      case 'U': step = {SolutionStep::Walk, DirUp}; break;
+      case 'D': step = {SolutionStep::Walk, DirDown}; break;
+      case 'l': step = {SolutionStep::Act, DirLeft}; break;
+      case 'r': step = {SolutionStep::Act, DirRight}; break;
+      case 'u': step = {SolutionStep::Act, DirUp}; break;
+      case 'd': step = {SolutionStep::Act, DirDown}; break;
+      case '.': step = {SolutionStep::Wait, 0}; break;
+      case 'N': step = {SolutionStep::Select, 0}; break;
+      case 'B': step = {SolutionStep::Select, 1}; break;
+      case 'H': step = {SolutionStep::Select, 2}; break;
+      case 'K': step = {SolutionStep::Select, 3}; break;
+      default:
+        error = std::string("unknown move '") + c + "'";
+        return false;
+    }
+    int repeat = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      repeat = repeat * 10 + (text[i++] - '0');
+      if (repeat > 10000) {
+        error = "repeat count too large";
+        return false;
+      }
+    }
+    if (repeat == 0) repeat = 1;
+    for (int k = 0; k < repeat; ++k) steps.push_back(step);
+  }
+  return true;
+}

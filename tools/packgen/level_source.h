@@ -1,0 +1,84 @@
+// The caves as their authors write them (assets/levels/*.txt) and the level table text the game
+// reads, with every rule a cave must keep checked before it goes into the pack.
+//
+// A source file holds caves one after another; ';' starts a comment line. One cave:
+//
+//   cave 12                      the table row, 0 to 119
+//   name Rolling Stones          shown on the world map
+//   hint Boulders %5 roll off... (more hint lines are joined with a space; '%n' shows element n)
+//   time 90                      seconds on the clock
+//   needed 6                     diamonds that open the exit
+//   value 5                      points per diamond (and per second left)
+//   extra 10                     points per diamond after the exit opened (default 2 x value)
+//   bonus 10                     seconds a time item adds (default 10)
+//   effect 8                     seconds a freeze item holds the creatures (default 8)
+//   total 9                      diamonds the cave can yield (default: those in the map; a cave
+//                                whose creatures, growth or change walls make diamonds says it)
+//   tiles 2                      tile set (default by world; the heroes' own worlds are 5)
+//   map                          then the rows in the level text's characters (element + 32)
+//   *******
+//   *"!$!#*
+//   *******
+//   solve R4                     the hero's moves, tick by tick (several lines are joined)
+//   all R2L...                   a second solution that collects every diamond (optional when
+//                                the first one already does)
+//   end
+//
+// Moves: L R U D walk; l r u d act in that direction without moving (grab, push, kick, place the
+// selected item, pull a lever, press a switch or the detonator); '.' waits a tick; a number after
+// a move repeats it (R4 = RRRR, .10 = ten waits). B H K N choose the bomb, hammer, boot or no item
+// (the Select Button; takes no tick). Blanks are ignored.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr int kLevelTableRows = 120;
+
+struct CaveSource {
+  int row = -1;
+  std::string file;  // where it was written, for messages
+  int line = 0;
+  std::string name;
+  std::string hint;
+  int timeLimit = 0;
+  int diamondsNeeded = -1;
+  int diamondValue = 0;
+  int extraDiamondValue = -1;
+  int timeBonus = 10;
+  int effectTime = 8;
+  int diamondsTotal = -1;  // -1 until given or counted
+  bool totalGiven = false;
+  int tileSet = -1;
+  std::vector<std::string> map;
+  std::string solution;
+  std::string allDiamonds;  // empty: the solution collects them all
+
+  int Width() const { return map.empty() ? 0 : static_cast<int>(map[0].size()); }
+  int Height() const { return static_cast<int>(map.size()); }
+  int Count(char c) const;
+  // Growth or the wandering creature: the cave plays differently with every random seed.
+  bool IsRandom() const;
+};
+
+// Reads every *.txt of the folder (in name order). Appends a message per fault to errors.
+std::vector<CaveSource> ReadCaveSources(const std::string& folder, std::vector<std::string>& errors);
+
+// Every rule of one cave that can be checked without playing it; appends messages to errors.
+void CheckCave(const CaveSource& cave, std::vector<std::string>& errors);
+// The whole table: rows 0 to 119, each exactly once, each cave checked.
+void CheckTable(const std::vector<CaveSource>& caves, std::vector<std::string>& errors);
+
+// The level table text: the row count, then per row the eleven numbers, the name, the hint and
+// the map, every line ending in CR LF. The caves must be sorted by row.
+std::string WriteLevelTable(const std::vector<CaveSource>& caves);
+
+// One step of a solution: a walk or an action in a direction, a wait, or an item choice.
+struct SolutionStep {
+  enum Kind { Walk, Act, Wait, Select } kind;
+  int value;  // direction number 1 left, 2 right, 3 up, 4 down; or the item 0 none, 1 bomb,
+              // 2 hammer, 3 boot
+};
+
+// Expands the notation above; false (with a message) on a character it does not know.
+bool ParseSolution(const std::string& text, std::vector<SolutionStep>& steps, std::string& error);

@@ -1,0 +1,157 @@
+#include "level_replay.h"
+
+#include "cave/cave.h"
+#include "cave/cave_screens.h"
+#include "cave/cave_sound.h"
+#include "cave/game_state.h"
+#include "cave/hero.h"
+#include "cave/level_rules.h"
+#include "data/level_table.h"
+#include "frame/frame_state.h"
+#include "frame/input.h"
+#include "frame/kit/backend.h"
+#include "frame/random.h"
+#include "frame/ticks.h"
+#include "screens/screen.h"
+
+namespace {
+
+constexpr int kFrameMs = 200;       // one frame per tick, as at five ticks a second
+constexpr int kSettleFrames = 3;    // frames after the last move for the win to be booked
+constexpr int kMaxTurnFrames = 50;  // a lever's quarter turn takes about three such frames
+
+// The level index that plays `row` for the hero whose world holds it.
+int LevelIndexOfRow(int row, int& hero) {
+  hero = row >= 40 && row < 60 ? 1 : 0;
+  if (row < 40) return row;
+  return row - 20;
+}
+
+void ResetPlayState(unsigned seed) {
+  ResetTicks();
+  SeedRandom(seed);
+  Game = GameState{};
+  Game.lives = 5;
+  CurrentScreen = RequestedScreen = CavePlay;
+  Fading = 0;
+  ClearMoveQueue();
+  HeldDirection = 0;
+  DirectionBits = 0;
+  ActionHeld = 0;
+  StylusHeld = 0;
+  HeroPose = 0;
+  PoseHold = 0;
+  ActedThisTick = false;
+  Messages = CaveMessages{};
+  for (Growth& g : Cave.growth) {
+    g.counter = 0;
+    g.interval = 10;
+  }
+}
+
+struct Player {
+  const ReplayObserver& observer;
+  ReplayResult result;
+  bool first = true;
+
+  // One frame of the playing screen; true while the cave is still being played.
+  bool Frame() {
+    KitAdvanceClock(kFrameMs);
+    UpdateTicks();
+    bool turning = Game.turnAngle != 0;
+    CavePlayFrame(first);
+    first = false;
+    if (!turning) {
+      ++result.ticks;
+      if (observer) observer(result.ticks);
+    }
+    if (RequestedScreen == CaveWon) result.won = true;
+    if (RequestedScreen == HeroLost) result.lost = true;
+    return !result.won && !result.lost;
+  }
+
+  // Frames until a turn of the cave has finished (no tick runs meanwhile).
+  bool FinishTurn() {
+    for (int i = 0; i < kMaxTurnFrames && Game.turnAngle != 0; ++i) {
+      if (!Frame()) return false;
+    }
+    return true;
+  }
+};
+
+bool HoldsItem(int item) {
+  switch (item) {
+    case 1: return Game.bombs > 0;
+    case 2: return Game.hammers > 0;
+    case 3: return Game.boots > 0;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
+                            const ReplayObserver& observer) {
+  Player player{observer, {}};
+  ReplayResult& result = player.result;
+  std::vector<SolutionStep> steps;
+  if (!ParseSolution(solution, steps, result.failure)) return result;
+  if (row < 0 || row >= LevelRowCount) {
+    result.failure = "row not in the level table";
+    return result;
+  }
+  ResetPlayState(seed);
+  int hero = 0;
+  Game.levelToStart = LevelIndexOfRow(row, hero);
+  Game.hero = hero;
+  BuildLevelOrder(hero);
+  StartCave(true);
+  ClearSoundTrail();
+
+  bool playing = true;
+  for (size_t i = 0; i < steps.size() && playing; ++i) {
+    const SolutionStep& step = steps[i];
+    switch (step.kind) {
+      case SolutionStep::Select:
+        if (!HoldsItem(step.value)) {
+          result.failure = "move " + std::to_string(i) + " chooses an item the hero does not hold";
+          return result;
+        }
+        Game.selectedItem = step.value;
+        continue;
+      case SolutionStep::Walk:
+        QueueMove(step.value);
+        break;
+      case SolutionStep::Act:
+        ActionHeld = 1;
+        QueueMove(step.value);
+        ActionHeld = 0;
+        break;
+      case SolutionStep::Wait:
+        break;
+    }
+    playing = player.Frame() && player.FinishTurn();
+  }
+  for (int i = 0; i < kSettleFrames && playing; ++i) playing = player.Frame();
+  result.timeLeft = Game.timeLeft;
+  result.diamondsCollected = Game.diamondsCollected;
+  if (result.lost) result.failure = "the hero was lost at tick " + std::to_string(result.ticks);
+  else if (!result.won) result.failure = "the moves ran out without reaching the open exit";
+  return result;
+}
+
+void RestoreFirstMapLineEnds() {
+  for (int row = 0; row < LevelRowCount; ++row) {
+    LevelInfo& level = LevelTable[row];
+    if (level.map != nullptr && level.map[level.width] == 0) const_cast<char*>(level.map)[level.width] = '\r';
+  }
+}
+
+std::string CaveGridText() {
+  std::string text;
+  for (int y = 0; y < Cave.height; ++y) {
+    for (int x = 0; x < Cave.width; ++x) text += static_cast<char>(Cave.cells[CellIndex(x, y)] + 32);
+    text += '\n';
+  }
+  return text;
+}

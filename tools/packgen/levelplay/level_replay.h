@@ -1,0 +1,34 @@
+// Plays a cave's stored solution through the real cave rules: the cave start, the move queue and
+// the playing screen's frame body, one 200 ms frame per tick, as a player pressing the keys would.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../level_source.h"
+
+struct ReplayResult {
+  bool won = false;
+  bool lost = false;
+  int ticks = 0;            // game ticks until the cave was won, lost or the moves ran out
+  int timeLeft = 0;         // on the clock when it ended
+  int diamondsCollected = 0;
+  std::string failure;      // why it did not win
+};
+
+// Called after every tick with the tick number (for tracing).
+using ReplayObserver = std::function<void(int tick)>;
+
+// Plays table row `row` (the level table must be parsed and hold it) with the moves of
+// `solution`, seeding the random generator with `seed`.
+ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
+                            const ReplayObserver& observer = nullptr);
+
+// The parser ends the first map line of every row with a zero byte (its CR became the line's
+// terminator), which the cave start reads as the end of the text; this puts the CR back so
+// the whole map is read.
+void RestoreFirstMapLineEnds();
+
+// The cave as it stands, one row of level text characters a line, the hero shown as 'I'.
+std::string CaveGridText();

@@ -1,0 +1,75 @@
+// levelplay: plays the stored solutions of the caves headless, for level authors.
+//   levelplay [--levels DIR] [--row N] [--all] [--seed S] [--show T] [--trace]
+// Without --row every cave is played. --all plays the all-diamonds solution instead. --show T
+// prints the cave at tick T, --trace after every tick; a failed cave is printed where it ended.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/level_table.h"
+#include "level_replay.h"
+#include "level_source.h"
+
+int main(int argc, char** argv) {
+  std::string folder = "assets/levels";
+  int onlyRow = -1, showTick = -1;
+  unsigned seed = 1;
+  bool trace = false, allDiamonds = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (std::strcmp(argv[i], "--levels") == 0) folder = value, ++i;
+    else if (std::strcmp(argv[i], "--row") == 0) onlyRow = std::atoi(value), ++i;
+    else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::atoi(value)), ++i;
+    else if (std::strcmp(argv[i], "--show") == 0) showTick = std::atoi(value), ++i;
+    else if (std::strcmp(argv[i], "--trace") == 0) trace = true;
+    else if (std::strcmp(argv[i], "--all") == 0) allDiamonds = true;
+    else {
+      std::fprintf(stderr, "levelplay: unknown option '%s'\n", argv[i]);
+      return 2;
+    }
+  }
+
+  std::vector<std::string> errors;
+  std::vector<CaveSource> caves = ReadCaveSources(folder, errors);
+  for (const CaveSource& cave : caves) CheckCave(cave, errors);
+  for (const std::string& e : errors) std::printf("%s\n", e.c_str());
+
+  // The table the game would read, with every row at its place (missing rows left empty).
+  std::vector<CaveSource> rows;
+  for (const CaveSource& cave : caves) {
+    if (cave.row >= 0 && cave.row < kLevelTableRows && cave.Width() > 0) rows.push_back(cave);
+  }
+  std::string text = WriteLevelTable(rows);
+  std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
+  std::memcpy(buffer.get(), text.data(), text.size() + 1);
+  if (!ParseLevelTable(buffer.get(), static_cast<uint32_t>(text.size()))) {
+    std::printf("the level table does not parse\n");
+    return 1;
+  }
+  RestoreFirstMapLineEnds();
+
+  int failures = 0;
+  for (size_t index = 0; index < rows.size(); ++index) {
+    const CaveSource& cave = rows[index];
+    if (onlyRow >= 0 && cave.row != onlyRow) continue;
+    // The table holds the rows in order; a gap shifts them, so play by position.
+    std::string moves = allDiamonds && !cave.allDiamonds.empty() ? cave.allDiamonds : cave.solution;
+    ReplayResult r = ReplaySolution(static_cast<int>(index), moves, seed, [&](int tick) {
+      if (trace || tick == showTick) std::printf("tick %d:\n%s", tick, CaveGridText().c_str());
+    });
+    bool fast = cave.timeLimit * 10 >= r.ticks * 3;  // 1.5 x the solution's seconds
+    bool ok = r.won && fast && r.timeLeft > 0;
+    std::printf("cave %3d %-16s %s ticks %4d (%3ds of %3d) diamonds %d/%d%s\n", cave.row,
+                cave.name.c_str(), ok ? "won " : "FAIL", r.ticks, (r.ticks + 4) / 5, cave.timeLimit,
+                r.diamondsCollected, cave.diamondsTotal,
+                r.won && !fast ? "  (time limit too tight)" : "");
+    if (!r.won) {
+      std::printf("  %s\n%s", r.failure.c_str(), CaveGridText().c_str());
+    }
+    if (!ok) ++failures;
+  }
+  return failures == 0 && errors.empty() ? 0 : 1;
+}
