@@ -38,6 +38,33 @@ void DrawWanderCreature(int frame, Layer& layer);
 // Items, doors, gates, switches, diamonds, explosions and the rest of images 150 to 562 that are
 // not heroes.
 bool DrawElementPicture(int image, const std::string& assetsDir, Picture& out);
+// The fixtures and items of cave_art_items.cpp, each into a 24 x 24 layer; `frame` as the view
+// plays it (state changes run from the first state's picture to the second's).
+constexpr Rgb kKeyColours[3] = {{222, 52, 48}, {64, 112, 236}, {244, 196, 40}};  // key colours 1, 2, 3
+void DrawDoor(int colour, int frame, Layer& layer);    // 0 closed .. 3 open
+void DrawGate(int frame, Layer& layer);                // 0 closed .. 3 open
+void DrawGateSwitch(int frame, Layer& layer);          // 0 switch A .. 3 switch B
+void DrawDetonator(int frame, Layer& layer);           // 0 up .. 3 pressed down
+void DrawTurnLever(Layer& layer);
+void DrawTnt(Layer& layer);
+void DrawOpenExit(int frame, Layer& layer);
+void DrawPassWall(Layer& layer);
+void DrawChangeWall(Layer& layer);
+void DrawKey(int colour, int frame, Layer& layer);
+void DrawBomb(bool lit, int frame, Layer& layer);
+void DrawHammer(int frame, Layer& layer);
+void DrawBoot(int frame, Layer& layer);
+void DrawFreezeItem(int frame, Layer& layer);
+void DrawReverseItem(int frame, Layer& layer);
+void DrawDoubleTimeItem(int frame, Layer& layer);
+void DrawLifeItem(int frame, Layer& layer);
+void DrawClock(int frame, Layer& layer);
+// A hammer with its handle end at (x, y), pointing at `angle` radians (0 to the right, screen
+// coordinates); used by the items and by the heroes' swings.
+void DrawHammerAt(Layer& layer, float x, float y, float angle, float length);
+// A small glint that comes and goes over four frames, centred at (x, y).
+void Glint(Layer& layer, int x, int y, int frame);
+
 // Hero `hero` (0 Tobin, 1 Juniper), picture `index` 0 to 127 of its 16 animations of 8 frames.
 bool DrawHeroPicture(int hero, int index, const std::string& assetsDir, Picture& out);
 
