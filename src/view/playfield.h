@@ -1,0 +1,24 @@
+// The playfield: the 240 x 240 view of the cave at the top-left of the target, with every object
+// slid from the cell it left towards the cell it reached during the 200 ms after a tick.
+#pragma once
+
+#include <cstdint>
+
+// Offset of the hero's picture from the first of its 128: the pose's animation (the 128 bit
+// ignored) plus step8; a still 0 for standing and any pose without an animation.
+int32_t HeroFrameOf(int pose, int step8);
+// For the current HeroPose and sub-tick counters.
+int32_t HeroFrame();
+
+// Draws the view for this frame into the current target: background, cells, the hero after it
+// left through the exit, and on the playing screen the hurry clock and the messages; during a
+// turn, the spinning snapshot on black instead.
+void DrawPlayfield();
+
+// Copies the playfield square of the current target (the last frame drawn) into EffectSurface,
+// the picture that spins while the cave turns.
+void SnapshotPlayfield();
+
+// Points the cave start and the lever at the view. Also done when the program starts, so a
+// program that draws the playfield never runs without them.
+void InstallViewHooks();
