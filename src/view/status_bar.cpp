@@ -1,0 +1,209 @@
+#include "view/status_bar.h"
+
+#include "audio/sound.h"
+#include "cave/cave.h"
+#include "cave/game_state.h"
+#include "cave/level_rules.h"
+#include "cave/tick.h"
+#include "data/level_table.h"
+#include "frame/frame_state.h"
+#include "frame/kit/kit.h"
+#include "screens/screen.h"
+
+namespace {
+
+constexpr int kBarPicture = 3;
+constexpr int kHighlightedIcons = 3;  // + slot 1 bomb, 2 hammer, 3 boot: pictures 4, 5, 6
+constexpr int kSmallDigits = 563;     // 7 x 7 glyphs, '0' to '9' then ':'
+constexpr int kLargeDigits = 564;     // 12 x 12 glyphs
+constexpr int kClickSound = 25;
+constexpr int kNumberCount = 10;
+constexpr int kSlotCount = 3;
+
+struct Point {
+  int x, y;
+};
+
+struct Box {
+  int left, top, right, bottom;  // right and bottom exclusive
+  bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// Where the ten numbers go, relative to the bar; portrait shows the inventory and keys in large
+// digits, landscape everything in small ones.
+struct NumberPlace {
+  Point portrait;
+  Point landscape;
+  bool largeInPortrait;
+};
+
+constexpr NumberPlace kNumbers[kNumberCount] = {
+    /* 0 score          */ {{95, 49}, {26, 70}, false},
+    /* 1 lives          */ {{142, 49}, {26, 86}, false},
+    /* 2 time left      */ {{142, 66}, {26, 102}, false},
+    /* 3 diamonds       */ {{95, 66}, {26, 118}, false},
+    /* 4 bombs          */ {{39, 16}, {22, 154}, true},
+    /* 5 hammers        */ {{39, 34}, {22, 173}, true},
+    /* 6 boots          */ {{39, 52}, {22, 192}, true},
+    /* 7 keys, colour 1 */ {{195, 16}, {57, 154}, true},
+    /* 8 keys, colour 2 */ {{195, 34}, {57, 173}, true},
+    /* 9 keys, colour 3 */ {{195, 52}, {57, 192}, true},
+};
+
+// Highlighted icon positions of the bomb, hammer and boot, relative to the bar.
+constexpr Point kSlotPortrait[kSlotCount] = {{14, 4}, {15, 25}, {14, 44}};
+constexpr Point kSlotLandscape[kSlotCount] = {{0, 142}, {0, 164}, {0, 184}};
+constexpr int kSlotWidth = 27, kSlotHeight = 26;
+
+// Touch boxes in logical screen coordinates.
+constexpr Box kSkullPortrait{216, 240, 240, 264}, kSkullLandscape{240, 216, 264, 240};
+constexpr Box kHintPortrait{216, 264, 240, 296}, kHintLandscape{264, 216, 296, 240};
+constexpr Box kIconPortrait[kSlotCount] = {{18, 247, 40, 267}, {18, 267, 40, 287}, {18, 287, 40, 307}};
+constexpr Box kIconLandscape[kSlotCount] = {{240, 143, 266, 163}, {240, 165, 266, 187}, {240, 187, 266, 209}};
+
+// What was last drawn. The diamonds number caches its ':' form as -1 - value, so "1" turning
+// into ":1" is drawn too.
+struct BarCache {
+  int32_t numbers[kNumberCount];
+  int32_t selectedItem;
+};
+
+BarCache Cache;
+
+bool InLandscape() { return Landscape != 0; }
+Point BarOrigin() { return InLandscape() ? Point{240, 0} : Point{0, 240}; }
+
+// The logical screen's bottom-right 24 x 24 pixels.
+Box MenuButton() {
+  const int width = InLandscape() ? 320 : 240, height = InLandscape() ? 240 : 320;
+  return Box{width - 24, height - 24, width, height};
+}
+
+// Copies the rectangle (x, y, w, h) of the bar picture (relative to the bar) back over the bar.
+void RestoreBar(int x, int y, int w, int h) {
+  const Point origin = BarOrigin();
+  const Rect source{x, y, x + w, y + h};
+  DrawSurface(origin.x + x, origin.y + y, Images[kBarPicture], &source);
+}
+
+bool ShowsFirstWorldCounters() { return InFirstWorld() && CurrentScreen != WorldMap; }
+
+int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
+
+// The value of number i as cached (see BarCache).
+int32_t CachedForm(int i) {
+  switch (i) {
+    case 0: return NotNegative(ShowsFirstWorldCounters() ? Game.firstWorldScore : Game.score);
+    case 1: return NotNegative(ShowsFirstWorldCounters() ? Game.firstWorldLives : Game.lives);
+    case 2: return NotNegative(Game.timeLeft);
+    case 3: {
+      if (Game.diamondsNeeded != 0) return NotNegative(Game.diamondsNeeded);
+      const int32_t total = CurrentLevel ? CurrentLevel->diamondsTotal : 0;
+      return -1 - NotNegative(total - Game.diamondsCollected);  // shown with ':' in front
+    }
+    case 4: return NotNegative(Game.bombs);
+    case 5: return NotNegative(Game.hammers);
+    case 6: return NotNegative(Game.boots);
+    default: return NotNegative(Game.keys[i - 7]);
+  }
+}
+
+// "%i" of a value that is not negative, after an optional ':'; returns the length.
+int Format(int32_t cached, char* out) {
+  int n = 0;
+  uint32_t v = static_cast<uint32_t>(cached);
+  if (cached < 0) {
+    out[n++] = ':';
+    v = static_cast<uint32_t>(-1 - cached);
+  }
+  char digits[10];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (count > 0) out[n++] = digits[--count];
+  return n;
+}
+
+void DrawNumber(int i, int32_t cached) {
+  const NumberPlace& place = kNumbers[i];
+  const Point at = InLandscape() ? place.landscape : place.portrait;
+  const bool large = !InLandscape() && place.largeInPortrait;
+  const int glyph = large ? 12 : 7, advance = large ? 8 : 6;
+  if (large) {
+    RestoreBar(at.x + 4, at.y, 24, 12);
+  } else {
+    RestoreBar(at.x + 4, at.y, 42, 7);
+  }
+  const Point origin = BarOrigin();
+  const Surface* strip = Images[large ? kLargeDigits : kSmallDigits];
+  char text[12];
+  const int length = Format(cached, text);
+  for (int c = 0; c < length; ++c) {
+    const int g = text[c] - '0';
+    const Rect source{g * glyph, 0, g * glyph + glyph, glyph};
+    DrawSurface(origin.x + at.x + 4 + advance * c, origin.y + at.y, strip, &source);
+  }
+}
+
+void DrawSelection(bool full) {
+  const int selected = Game.selectedItem;
+  const Point* slots = InLandscape() ? kSlotLandscape : kSlotPortrait;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (slot != selected && !full) RestoreBar(slots[slot - 1].x, slots[slot - 1].y, kSlotWidth, kSlotHeight);
+  }
+  if (selected >= 1 && selected <= kSlotCount) {  // the selected slot last, over its neighbours
+    const Point origin = BarOrigin();
+    const Point at = slots[selected - 1];
+    DrawSurface(origin.x + at.x, origin.y + at.y, Images[kHighlightedIcons + selected]);
+  }
+  Cache.selectedItem = selected;
+}
+
+int32_t ItemCount(int slot) { return slot == 1 ? Game.bombs : slot == 2 ? Game.hammers : Game.boots; }
+
+}  // namespace
+
+void DrawStatusBar() {
+  const bool full = FullRedraw != 0 || Game.turnAngle != 0 || CurrentScreen != CavePlay;
+  if (full) {
+    const Point origin = BarOrigin();
+    DrawSurface(origin.x, origin.y, Images[kBarPicture]);
+  }
+  if (CurrentScreen >= WorldMap && CurrentScreen <= ExploreScreen) {
+    for (int i = 0; i < kNumberCount; ++i) {
+      const int32_t value = CachedForm(i);
+      if (full || value != Cache.numbers[i]) DrawNumber(i, value);
+      Cache.numbers[i] = value;
+    }
+  }
+  if (full || Game.selectedItem != Cache.selectedItem) DrawSelection(full);
+}
+
+void StatusBarTap(int x, int y) {
+  const bool landscape = InLandscape();
+  if (MenuButton().Holds(x, y)) {
+    PlaySound(kClickSound);
+    GoToScreen(GameMenu, true);
+    return;
+  }
+  if ((landscape ? kSkullLandscape : kSkullPortrait).Holds(x, y)) {
+    PlaySound(kClickSound);
+    Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);  // the hero is lost, a life forfeited
+    return;
+  }
+  if ((landscape ? kHintLandscape : kHintPortrait).Holds(x, y)) {
+    PlaySound(kClickSound);
+    GoToScreen(HintsScreen, true);
+    return;
+  }
+  const Box* icons = landscape ? kIconLandscape : kIconPortrait;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (icons[slot - 1].Holds(x, y) && ItemCount(slot) > 0) {
+      Game.selectedItem = slot;
+      return;
+    }
+  }
+  Game.selectedItem = 0;
+}

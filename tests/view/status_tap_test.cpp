@@ -1,0 +1,107 @@
+// Taps on the status bar: the three buttons, selecting an item, and deselecting by tapping
+// anywhere else (an icon whose count is 0 included).
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "cave/cave.h"
+#include "cave/game_state.h"
+#include "frame/frame_state.h"
+#include "playfield_fixture.h"
+#include "screens/screen.h"
+#include "view/status_bar.h"
+
+namespace {
+
+class StatusTapTest : public PictureTest {
+ protected:
+  void SetUp() override {
+    PictureTest::SetUp();
+    Lay(
+        "*******\n"
+        "*     *\n"
+        "*     *\n"
+        "*     *\n"
+        "*******");
+    SetCell(3, 2, Hero);
+    Game.levelToStart = Game.level = 30;
+    Game.bombs = 2;
+    Game.hammers = 1;
+    Game.boots = 0;
+    Game.selectedItem = 2;
+    ReturnScreen = TitleMenu;
+  }
+};
+
+struct TapCase {
+  bool landscape;
+  int x, y;
+  int selected;  // selectedItem afterwards
+};
+
+class ItemTapTest : public StatusTapTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(ItemTapTest, TapSelectsAHeldItemOrDeselects) {
+  const TapCase c = GetParam();
+  if (c.landscape) UseOrientation(true);
+  StatusBarTap(c.x, c.y);
+  EXPECT_EQ(Game.selectedItem, c.selected);
+  EXPECT_EQ(RequestedScreen, CavePlay);
+  EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Hero);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Portrait, ItemTapTest,
+    ::testing::Values(TapCase{false, 18, 247, 1},    // bomb icon, top-left corner
+                      TapCase{false, 39, 266, 1},    // bomb icon, bottom-right corner
+                      TapCase{false, 18, 267, 2},    // hammer icon
+                      TapCase{false, 25, 295, 0},    // boot icon, no boots held
+                      TapCase{false, 100, 300, 0},   // the bar's empty area
+                      TapCase{false, 40, 250, 0},    // just right of the bomb icon
+                      TapCase{false, 17, 250, 0},    // just left of it
+                      TapCase{false, 215, 245, 0})); // just left of the skull
+INSTANTIATE_TEST_SUITE_P(
+    Landscape, ItemTapTest,
+    ::testing::Values(TapCase{true, 240, 143, 1}, TapCase{true, 265, 186, 2}, TapCase{true, 250, 200, 0},
+                      TapCase{true, 300, 100, 0}, TapCase{true, 250, 164, 0}));
+
+TEST_F(StatusTapTest, BootIsSelectedOnceOneIsHeld) {
+  Game.boots = 1;
+  StatusBarTap(30, 300);
+  EXPECT_EQ(Game.selectedItem, 3);
+}
+
+TEST_F(StatusTapTest, MenuAndHintButtonsAskForTheirScreens) {
+  struct Case {
+    bool landscape;
+    int x, y, screen;
+  };
+  const Case cases[] = {
+      {false, 216, 296, GameMenu}, {false, 239, 319, GameMenu},   {false, 230, 280, HintsScreen},
+      {true, 296, 216, GameMenu},  {true, 319, 239, GameMenu},    {true, 280, 230, HintsScreen},
+  };
+  for (const Case& c : cases) {
+    UseOrientation(c.landscape);
+    RequestedScreen = CavePlay;
+    ReturnScreen = TitleMenu;
+    StatusBarTap(c.x, c.y);
+    EXPECT_EQ(RequestedScreen, c.screen) << c.x << "," << c.y;
+    EXPECT_EQ(ReturnScreen, CavePlay) << c.x << "," << c.y;
+    EXPECT_EQ(Game.selectedItem, 2) << "a button keeps the selection";
+  }
+}
+
+TEST_F(StatusTapTest, SkullLosesTheHero) {
+  for (bool landscape : {false, true}) {
+    UseOrientation(landscape);
+    SetCell(3, 2, Hero);
+    RequestedScreen = CavePlay;
+    StatusBarTap(landscape ? 250 : 230, landscape ? 230 : 250);
+    EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Explosion);
+    EXPECT_EQ(Cave.cells[CellIndex(2, 1)], Explosion);
+    EXPECT_EQ(RequestedScreen, HeroLost);
+    EXPECT_EQ(Game.selectedItem, 2);
+  }
+}
+
+}  // namespace
