@@ -183,3 +183,16 @@ bool WriteContactSheet(const char* packPath, const Inventory& inventory, const c
   }
   return true;
 }
+
+bool WritePicturePng(const Picture& picture, bool keyed, int zoom, const char* pngPath) {
+  Picture big;
+  big.Resize(picture.width * zoom, picture.height * zoom, kSheetBackground);
+  for (int y = 0; y < big.height; ++y) {
+    for (int x = 0; x < big.width; ++x) {
+      Rgb c = picture.At(x / zoom, y / zoom);
+      if (keyed && c == kKeyMagenta) c = ((x / 8 + y / 8) % 2) ? Rgb{70, 70, 78} : Rgb{100, 100, 108};
+      big.At(x, y) = c;
+    }
+  }
+  return WritePng(pngPath, big);
+}

@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include "art.h"
 #include "inventory.h"
 
 // Magenta of keyed pictures shows as a grey checkerboard. False (with `error`) when the pack
 // cannot be read, a picture does not decode or the PNG cannot be written.
 bool WriteContactSheet(const char* packPath, const Inventory& inventory, const char* pngPath, std::string& error);
+
+// One picture, enlarged `zoom` times (keyed pixels as a checkerboard), for a close look.
+bool WritePicturePng(const Picture& picture, bool keyed, int zoom, const char* pngPath);

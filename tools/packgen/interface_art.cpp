@@ -2,11 +2,11 @@
 #include <string>
 
 #include "art.h"
+#include "ui_families.h"
+#include "ui_fonts.h"
 
 bool DrawInterfaceArt(int image, bool landscape, const std::string& assetsDir, Picture& out) {
-  (void)image;
-  (void)landscape;
-  (void)assetsDir;
-  (void)out;
+  if (image >= 563 && image <= 568) return ui_art::DrawFontPicture(image, out);
+  if (image >= 3 && image <= 6) return ui_art::DrawStatusBarPicture(image, landscape, assetsDir, out);
   return false;
 }

@@ -1,9 +1,12 @@
 // packgen: builds the data pack PACK0.DAT.
 //   packgen --out FILE [--assets DIR] [--levels FILE] [--contact-sheet FILE.png]
 //   packgen --contact-sheet FILE.png --pack FILE [--assets DIR]
+//   packgen --show IMAGE[L] FILE.png [--zoom N]: one picture, drawn and enlarged, for a close look
 // --levels takes the level table text from FILE in place of the caves of <assets>/levels.
 // --contact-sheet draws every picture of the pack (the one just built, or --pack) into a PNG.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,8 +18,9 @@
 #include "encode.h"
 #include "inventory.h"
 #include "levels.h"
+#include "music.h"
 #include "placeholder_pictures.h"
-#include "placeholder_sounds.h"
+#include "sound_effects.h"
 
 #ifndef PACKGEN_DEFAULT_ASSETS
 #define PACKGEN_DEFAULT_ASSETS "assets"
@@ -30,6 +34,9 @@ struct Options {
   const char* levels = nullptr;
   const char* contactSheet = nullptr;
   const char* pack = nullptr;
+  const char* show = nullptr;
+  const char* zoom = "1";
+  const char* showPng = nullptr;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -41,6 +48,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     if (std::strcmp(argv[i], "--levels") == 0) target = &options.levels;
     if (std::strcmp(argv[i], "--contact-sheet") == 0) target = &options.contactSheet;
     if (std::strcmp(argv[i], "--pack") == 0) target = &options.pack;
+    if (std::strcmp(argv[i], "--zoom") == 0) target = &options.zoom;
+    if (std::strcmp(argv[i], "--show") == 0 && i + 2 < argc) {
+      options.show = argv[i + 1];
+      options.showPng = argv[i + 2];
+      i += 2;
+      continue;
+    }
     if (target == nullptr || value == nullptr) {
       std::fprintf(stderr, "packgen: unknown or incomplete option '%s'\n", argv[i]);
       return false;
@@ -48,7 +62,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     *target = value;
     ++i;
   }
-  bool sheetOnly = options.contactSheet != nullptr && options.pack != nullptr;
+  bool sheetOnly = (options.contactSheet != nullptr && options.pack != nullptr) || options.show != nullptr;
   if (options.out == nullptr && !sheetOnly) {
     std::fprintf(stderr, "packgen: --out FILE (or --contact-sheet PNG --pack FILE) is required\n");
     return false;
@@ -74,14 +88,19 @@ bool HasKeyColour(const Picture& picture) {
   return false;
 }
 
+bool DrawPicture(int image, bool landscape, const InventoryEntry& entry, const std::string& assets, Picture& picture) {
+  bool drawn = image >= 10 && image <= 562 ? DrawCaveArt(image, assets, picture)
+                                           : DrawInterfaceArt(image, landscape, assets, picture);
+  if (!drawn) DrawPlaceholderPicture(image, entry.width, entry.height, entry.keyed, picture);
+  return drawn;
+}
+
 // Draws one picture, checks it against its inventory line and encodes it.
 bool MakePicture(int image, bool landscape, const Inventory& inventory, const std::string& assets,
                  std::vector<uint8_t>& bytes) {
   const InventoryEntry* entry = inventory.Find(image, landscape);
   Picture picture;
-  bool drawn = image >= 10 && image <= 562 ? DrawCaveArt(image, assets, picture)
-                                           : DrawInterfaceArt(image, landscape, assets, picture);
-  if (!drawn) DrawPlaceholderPicture(image, entry->width, entry->height, entry->keyed, picture);
+  DrawPicture(image, landscape, *entry, assets, picture);
   const char* version = image < kPackTwinImages ? (landscape ? " (landscape)" : " (portrait)") : "";
   if (picture.width != entry->width || picture.height != entry->height ||
       picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) {
@@ -126,11 +145,24 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (options.show != nullptr) {
+    int image = std::atoi(options.show);
+    bool landscape = std::strchr(options.show, 'L') != nullptr;
+    const InventoryEntry* entry = inventory.Find(image, landscape);
+    Picture picture;
+    if (entry == nullptr) return 2;
+    DrawPicture(image, landscape, *entry, assets, picture);
+    return WritePicturePng(picture, entry->keyed, std::max(std::atoi(options.zoom), 1), options.showPng) ? 0 : 1;
+  }
+
   if (options.out != nullptr) {
     std::vector<std::vector<uint8_t>> entries;
     if (!AddPictures(inventory, assets, entries)) return 1;
-    for (int sound = 0; sound < kPackSoundCount; ++sound) entries.push_back(MakePlaceholderSound(sound));
-    for (int track = 0; track < kPackMusicCount; ++track) entries.push_back(MakePlaceholderMusic(track));
+    for (int sound = 0; sound < kPackSoundCount; ++sound) entries.push_back(MakeSoundEffect(sound));
+    for (int track = 0; track < kPackMusicCount; ++track) {
+      entries.push_back(MakeMusicTrack(track, assets.c_str()));
+      if (entries.back().empty()) return 1;
+    }
 
     std::vector<uint8_t> levels;
     if (options.levels != nullptr) {

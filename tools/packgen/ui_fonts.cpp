@@ -1,0 +1,175 @@
+#include "ui_fonts.h"
+
+#include "ui_kit.h"
+#include "ui_text.h"
+
+namespace ui_art {
+
+namespace {
+
+const LetterStyle& StyleOf(GameFont font) {
+  switch (font) {
+    case GameFont::Font0: return Font0Style();
+    case GameFont::Font1: return Font1Style();
+    case GameFont::Font2: return Font2Style();
+    case GameFont::Small: return SmallStyle();
+  }
+  return Font0Style();
+}
+
+// Where the pen and the line box sit inside a cell, so outline and shadow stay inside it.
+int PenX(GameFont font) { return font == GameFont::Font2 ? 1 : 0; }
+int LineTop(GameFont font) { return font == GameFont::Font2 ? 2 : 0; }
+
+// The registered sign, drawn small in the upper part of the line: a ring with an R.
+void DrawRegistered(Picture& cell, const LetterStyle& style, int size) {
+  float r = size / 2.0f, cx = 1 + r, cy = 1 + r;
+  Rgb ink = style.top;
+  if (style.shadow) Disc(cell, cx + 1, cy + 1, r, style.shadowColour);
+  Disc(cell, cx, cy, r, style.outline ? style.outlineColour : ink);
+  Disc(cell, cx, cy, r - 1, Mix(style.top, style.bottom, 0.3f));
+  Disc(cell, cx, cy, r - 2.2f, style.outline ? Rgb{60, 30, 20} : style.shadowColour);
+  // The R: stem, bowl and leg.
+  int x0 = int(cx - r / 2), y0 = int(cy - r / 2), h = std::max(int(r), 3);
+  for (int y = 0; y <= h; ++y) cell.Set(x0, y0 + y, ink);
+  for (int x = 1; x < h - 1; ++x) {
+    cell.Set(x0 + x, y0, ink);
+    cell.Set(x0 + x, y0 + h / 2, ink);
+  }
+  for (int y = 1; y < h / 2; ++y) cell.Set(x0 + h - 1, y0 + y, ink);
+  for (int y = h / 2 + 1; y <= h; ++y) cell.Set(x0 + (y - h / 2) + h / 2 - 1, y0 + y, ink);
+}
+
+// The trademark sign: a small raised T and M (a narrower pair in the small font).
+void DrawTrademark(Picture& cell, const LetterStyle& style, int scale, int top, bool narrow) {
+  static const char* const kWide[] = {"###.#...#", ".#..##.##", ".#..#.#.#", ".#..#...#"};
+  static const char* const kNarrow[] = {"####.#", ".#.###", ".#.#.#"};
+  const char* const* rows = narrow ? kNarrow : kWide;
+  int rowCount = narrow ? 3 : 4, colCount = narrow ? 6 : 9;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 0 && !style.shadow) continue;
+    Rgb ink = pass == 0 ? style.shadowColour : style.top;
+    int shift = pass == 0 ? 1 : 0;
+    for (int row = 0; row < rowCount; ++row)
+      for (int col = 0; col < colCount; ++col)
+        if (rows[row][col] == '#') Fill(cell, col * scale + shift, top + row * scale + shift, scale, scale, ink);
+  }
+}
+
+// Font 0's keyboard marks: the delete key in the '|' cell and the text caret in the '{' cell.
+void DrawDeleteMark(Picture& cell, const LetterStyle& style) {
+  static const char* const kRows[] = {"...#.....", "..##.....", ".########", "#########", ".########", "..##.....", "...#....."};
+  for (int pass = 0; pass < 2; ++pass) {
+    Rgb ink = pass == 0 ? style.shadowColour : style.top;
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 9; ++col)
+        if (kRows[row][col] == '#') cell.Set(col + pass * 0 + (pass == 0 ? 1 : 0), row + 2 + (pass == 0 ? 1 : 0), ink);
+  }
+}
+
+void DrawCaret(Picture& cell, const LetterStyle& style) {
+  for (int y = 0; y < 10; ++y) {
+    cell.Set(2, y + 1, style.shadowColour);
+    cell.Set(1, y, Mix(style.top, style.bottom, y / 9.0f));
+  }
+  cell.Set(0, 0, style.top);
+  cell.Set(2, 0, style.top);
+  cell.Set(0, 9, style.bottom);
+  cell.Set(2, 9, style.bottom);
+}
+
+void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
+  const LetterStyle& style = StyleOf(font);
+  bool font0 = font == GameFont::Font0;
+  if (code == '[' || (code == '|' && !font0)) {
+    DrawRegistered(cell, style, font == GameFont::Font2 ? 9 : font == GameFont::Small ? 4 : 6);
+    return;
+  }
+  if (code == '{' && !font0) {
+    int scale = font == GameFont::Font2 ? 2 : 1;
+    DrawTrademark(cell, style, scale, font == GameFont::Font2 ? 4 : 1, font == GameFont::Small);
+    return;
+  }
+  if (code == '|') return DrawDeleteMark(cell, style);
+  if (code == '{') return DrawCaret(cell, style);
+  if (code <= 32 || code > 126) return;  // the space and the last cell stay empty
+  DrawGlyph(cell, style, code, PenX(font), LineTop(font));
+}
+
+int Advance(GameFont font, char ch) {
+  int advance = font == GameFont::Font2 ? 9 : 7;
+  if (font == GameFont::Small) return advance;
+  if (ch == 'd' || ch == 'm' || ch == 'w' || ch == 'O' || ch == 'M') advance += font == GameFont::Font2 ? 4 : 2;
+  if (font == GameFont::Font2 && ch == 'D') advance += 2;
+  return advance;
+}
+
+void DrawSheet(GameFont font, Picture& out) {
+  int w = CellWidth(font), h = CellHeight(font);
+  out.Resize(16 * w, 6 * h);
+  for (unsigned code = 32; code < 128; ++code) {
+    int cell = int(code) - 32;
+    DrawFontCell(out, font, code, cell % 16 * w, cell / 16 * h);
+  }
+}
+
+// Digits 0 to 9 and ':' in cells of `cell` pixels; the game steps them closer than the cell.
+void DrawDigitStrip(const LetterStyle& style, int cell, int top, Picture& out) {
+  out.Resize(11 * cell, cell);
+  const char digits[] = "0123456789:";
+  for (int g = 0; g < 11; ++g) {
+    Picture glyph;
+    glyph.Resize(cell, cell);
+    DrawGlyph(glyph, style, static_cast<unsigned char>(digits[g]), 0, top);
+    for (int y = 0; y < cell; ++y)
+      for (int x = 0; x < cell; ++x) out.At(g * cell + x, y) = glyph.At(x, y);
+  }
+}
+
+}  // namespace
+
+int CellWidth(GameFont font) { return font == GameFont::Font2 ? 24 : font == GameFont::Small ? 6 : 12; }
+int CellHeight(GameFont font) { return font == GameFont::Font2 ? 24 : font == GameFont::Small ? 8 : 12; }
+
+void DrawFontCell(Picture& picture, GameFont font, unsigned code, int x, int y) {
+  Picture cell;
+  cell.Resize(CellWidth(font), CellHeight(font));
+  DrawCellContent(cell, font, code);
+  for (int j = 0; j < cell.height; ++j)
+    for (int i = 0; i < cell.width; ++i)
+      if (cell.At(i, j) != kKeyMagenta) picture.Set(x + i, y + j, cell.At(i, j));
+}
+
+int DrawGameText(Picture& picture, GameFont font, const std::string& text, int x, int y) {
+  int start = x;
+  for (char ch : text) {
+    unsigned code = static_cast<unsigned char>(ch);
+    if (code > 32 && code < 128) DrawFontCell(picture, font, code, x, y);
+    x += Advance(font, ch);
+  }
+  return x - start;
+}
+
+int GameTextWidth(GameFont font, const std::string& text) {
+  int width = 0;
+  for (char ch : text) width += Advance(font, ch);
+  return width;
+}
+
+void DrawGameTextCentred(Picture& picture, GameFont font, const std::string& text, int cx, int y) {
+  DrawGameText(picture, font, text, cx - GameTextWidth(font, text) / 2, y);
+}
+
+bool DrawFontPicture(int image, Picture& out) {
+  switch (image) {
+    case 563: DrawDigitStrip(SmallDigitStyle(), 7, 0, out); return true;
+    case 564: DrawDigitStrip(LargeDigitStyle(), 12, 0, out); return true;
+    case 565: DrawSheet(GameFont::Font0, out); return true;
+    case 566: DrawSheet(GameFont::Font1, out); return true;
+    case 567: DrawSheet(GameFont::Font2, out); return true;
+    case 568: DrawSheet(GameFont::Small, out); return true;
+  }
+  return false;
+}
+
+}  // namespace ui_art
