@@ -8,5 +8,6 @@
 bool DrawInterfaceArt(int image, bool landscape, const std::string& assetsDir, Picture& out) {
   if (image >= 563 && image <= 568) return ui_art::DrawFontPicture(image, out);
   if (image >= 3 && image <= 6) return ui_art::DrawStatusBarPicture(image, landscape, assetsDir, out);
+  if (image >= 620 && image <= 634) return ui_art::DrawBackdropPicture(image, out);
   return false;
 }

@@ -21,6 +21,7 @@
 #include "music.h"
 #include "placeholder_pictures.h"
 #include "sound_effects.h"
+#include "ui_families.h"
 
 #ifndef PACKGEN_DEFAULT_ASSETS
 #define PACKGEN_DEFAULT_ASSETS "assets"
@@ -145,6 +146,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (options.show != nullptr && (options.show[0] < '0' || options.show[0] > '9')) {
+    Picture preview;
+    if (!ui_art::DrawPreview(options.show, assets, preview)) return 2;
+    return WritePicturePng(preview, false, std::max(std::atoi(options.zoom), 1), options.showPng) ? 0 : 1;
+  }
   if (options.show != nullptr) {
     int image = std::atoi(options.show);
     bool landscape = std::strchr(options.show, 'L') != nullptr;

@@ -8,10 +8,21 @@
 
 namespace ui_art {
 
+struct Point {
+  int x, y;
+};
+
 // A 16 x 16 icon of assets/ui/icons.txt with its top-left at (x, y); `swap` recolours it.
 void DrawIcon(Picture& picture, const std::string& assets, const std::string& name, int x, int y,
               const std::map<char, Rgb>* swap = nullptr);
 
 bool DrawStatusBarPicture(int image, bool landscape, const std::string& assets, Picture& out);  // 3 to 6
+
+// The menu backdrop as the game composes it from its three pieces (variant 0 to 6).
+void DrawBackdropScene(int variant, Picture& scene);
+bool DrawBackdropPicture(int image, Picture& out);  // 620 to 634
+
+// A screen composed as the game draws it, by name (for example "backdrop3"), for review only.
+bool DrawPreview(const std::string& name, const std::string& assets, Picture& out);
 
 }  // namespace ui_art

@@ -81,6 +81,14 @@ void DrawCaret(Picture& cell, const LetterStyle& style) {
 void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
   const LetterStyle& style = StyleOf(font);
   bool font0 = font == GameFont::Font0;
+  if ((code == '[' || (code == '|' && !font0)) && font != GameFont::Font2 && HasGlyph(style, 0xAE)) {
+    DrawGlyph(cell, style, 0xAE, PenX(font), LineTop(font));
+    return;
+  }
+  if (code == '{' && font == GameFont::Font1 && HasGlyph(style, 0x2122)) {
+    DrawGlyph(cell, style, 0x2122, PenX(font), LineTop(font));
+    return;
+  }
   if (code == '[' || (code == '|' && !font0)) {
     DrawRegistered(cell, style, font == GameFont::Font2 ? 9 : font == GameFont::Small ? 4 : 6);
     return;

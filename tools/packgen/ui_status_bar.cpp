@@ -12,10 +12,6 @@ namespace ui_art {
 
 namespace {
 
-struct Point {
-  int x, y;
-};
-
 // Everything relative to the bar's top-left.
 struct BarLayout {
   int width, height;

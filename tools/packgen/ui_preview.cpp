@@ -1,0 +1,45 @@
+// Screens composed the way the game draws them, for reviewing the interface art with
+// `packgen --show NAME FILE.png`: the backdrop variants with a title, text lines and buttons.
+#include <string>
+
+#include "ui_families.h"
+#include "ui_fonts.h"
+#include "ui_kit.h"
+
+namespace ui_art {
+
+namespace {
+
+// The game's outlined text button: highlight, label, black outline with cut corners.
+void GameButton(Picture& screen, int x, int y, const std::string& text, bool highlighted) {
+  int w = 7 * int(text.size()), right = x + w + 8;
+  if (highlighted) Fill(screen, x, y, right - x, 20, Rgb{112, 120, 128});
+  DrawGameText(screen, GameFont::Font0, text, x + 4, y + 4);
+  Fill(screen, x, y + 2, 1, 16, Rgb{0, 0, 0});
+  Fill(screen, right, y + 2, 1, 16, Rgb{0, 0, 0});
+  Fill(screen, x + 2, y, w + 5, 1, Rgb{0, 0, 0});
+  Fill(screen, x + 2, y + 20, w + 5, 1, Rgb{0, 0, 0});
+  for (Point p : {Point{x + 1, y + 1}, Point{x + 1, y + 19}, Point{right - 1, y + 1}, Point{right - 1, y + 19}})
+    screen.Set(p.x, p.y, Rgb{0, 0, 0});
+}
+
+}  // namespace
+
+bool DrawPreview(const std::string& name, const std::string& assets, Picture& out) {
+  (void)assets;
+  if (name.rfind("backdrop", 0) == 0 && name.size() == 9) {
+    DrawBackdropScene(name[8] - '0', out);
+    DrawGameText(out, GameFont::Font2, "Settings/Controls", 44, 10);
+    DrawGameText(out, GameFont::Font0, "Audio quality:", 43, 50);
+    DrawGameText(out, GameFont::Font0, "Really exit game?", 60, 100);
+    DrawGameText(out, GameFont::Small, "Use the stylus or the", 41, 130);
+    DrawGameText(out, GameFont::Small, "directional pad to move", 41, 140);
+    DrawGameText(out, GameFont::Small, "Tobin[ Juniper| Delvers{", 41, 150);
+    GameButton(out, 60, 186, " Ok ", false);
+    GameButton(out, 140, 186, "Cancel", true);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ui_art
