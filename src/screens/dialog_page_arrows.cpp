@@ -1,0 +1,47 @@
+// The page-back and page-forward arrows under a paginated text.
+#include "frame/frame_state.h"
+#include "screens/dialogs.h"
+#include "view/text.h"
+
+namespace {
+
+constexpr int kBackArrowImage = 614;
+constexpr int kForwardArrowImage = 615;
+constexpr int kBackArrowAnchor = 49;
+constexpr int kForwardArrowAnchor = 50;
+constexpr int kArrowWidth = 25;
+constexpr int kArrowHeight = 20;
+
+bool OnLastPage() { return TextPager.currentPage >= TextPager.pageCount - 1; }
+
+bool ArrowHit(int anchor, int px, int py) {
+  const AnchorPoint at = ScreenAnchor[anchor];
+  return InRect(at.x, at.y, at.x + kArrowWidth, at.y + kArrowHeight, px, py, true);
+}
+
+}  // namespace
+
+void DrawPageArrows(bool backAlways) {
+  if (backAlways || TextPager.currentPage > 0) {
+    const AnchorPoint at = ScreenAnchor[kBackArrowAnchor];
+    DrawSurface(at.x, at.y, Images[kBackArrowImage]);
+  }
+  if (!OnLastPage()) {
+    const AnchorPoint at = ScreenAnchor[kForwardArrowAnchor];
+    DrawSurface(at.x, at.y, Images[kForwardArrowImage]);
+  }
+}
+
+PageArrowTouch TouchPageArrows(int px, int py) {
+  if (ArrowHit(kBackArrowAnchor, px, py)) {
+    if (TextPager.currentPage <= 0) return BackOnFirstPage;
+    --TextPager.currentPage;
+    return TurnedBack;
+  }
+  if (ArrowHit(kForwardArrowAnchor, px, py)) {
+    if (OnLastPage()) return ForwardOnLastPage;
+    ++TextPager.currentPage;
+    return TurnedForward;
+  }
+  return ArrowsMissed;
+}
