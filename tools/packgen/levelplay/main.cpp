@@ -1,6 +1,7 @@
 // levelplay: plays the stored solutions of the caves headless, for level authors.
-//   levelplay [--levels DIR] [--row N] [--all] [--seed S] [--show T] [--trace]
-// Without --row every cave is played. --all plays the all-diamonds solution instead. --show T
+//   levelplay [--levels DIR] [--row N] [--seed S] [--show T] [--trace]
+// Without --row every cave is played: its solution and its all-diamonds solution, each under
+// five seeds from S on when the cave is random. --show T
 // prints the cave at tick T, --trace after every tick; a failed cave is printed where it ended.
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   std::string folder = "assets/levels";
   int onlyRow = -1, showTick = -1;
   unsigned seed = 1;
-  bool trace = false, allDiamonds = false;
+  bool trace = false;
   for (int i = 1; i < argc; ++i) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
     if (std::strcmp(argv[i], "--levels") == 0) folder = value, ++i;
@@ -25,7 +26,6 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::atoi(value)), ++i;
     else if (std::strcmp(argv[i], "--show") == 0) showTick = std::atoi(value), ++i;
     else if (std::strcmp(argv[i], "--trace") == 0) trace = true;
-    else if (std::strcmp(argv[i], "--all") == 0) allDiamonds = true;
     else {
       std::fprintf(stderr, "levelplay: unknown option '%s'\n", argv[i]);
       return 2;
@@ -55,21 +55,31 @@ int main(int argc, char** argv) {
   for (size_t index = 0; index < rows.size(); ++index) {
     const CaveSource& cave = rows[index];
     if (onlyRow >= 0 && cave.row != onlyRow) continue;
-    // The table holds the rows in order; a gap shifts them, so play by position.
-    std::string moves = allDiamonds && !cave.allDiamonds.empty() ? cave.allDiamonds : cave.solution;
-    ReplayResult r = ReplaySolution(static_cast<int>(index), moves, seed, [&](int tick) {
-      if (trace || tick == showTick) std::printf("tick %d:\n%s", tick, CaveGridText().c_str());
-    });
-    bool fast = cave.timeLimit * 10 >= r.ticks * 3;  // 1.5 x the solution's seconds
-    bool ok = r.won && fast && r.timeLeft > 0;
-    std::printf("cave %3d %-16s %s ticks %4d (%3ds of %3d) diamonds %d/%d%s\n", cave.row,
-                cave.name.c_str(), ok ? "won " : "FAIL", r.ticks, (r.ticks + 4) / 5, cave.timeLimit,
-                r.diamondsCollected, cave.diamondsTotal,
-                r.won && !fast ? "  (time limit too tight)" : "");
-    if (!r.won) {
-      std::printf("  %s\n%s", r.failure.c_str(), CaveGridText().c_str());
+    // Both solutions (the all-diamonds one only when given), under five seeds when random.
+    for (int which = 0; which < 2; ++which) {
+      bool clearing = which == 1;
+      if (clearing && cave.allDiamonds.empty()) continue;
+      const std::string& moves = clearing ? cave.allDiamonds : cave.solution;
+      int seeds = cave.IsRandom() ? 5 : 1;
+      for (int s = 0; s < seeds; ++s) {
+        unsigned runSeed = seed + static_cast<unsigned>(s);
+        // The table holds the rows in order; a gap shifts them, so play by position.
+        ReplayResult r = ReplaySolution(static_cast<int>(index), moves, runSeed, [&](int tick) {
+          if (trace || tick == showTick) std::printf("tick %d:\n%s", tick, CaveGridText().c_str());
+        });
+        bool fast = cave.timeLimit * 10 >= r.ticks * 3;  // 1.5 x the solution's seconds
+        bool cleared = r.diamondsCollected >= cave.diamondsTotal;
+        bool mustClear = clearing || cave.allDiamonds.empty();
+        bool ok = r.won && fast && r.timeLeft > 0 && (!mustClear || cleared);
+        std::printf("cave %3d %-16s %s %s seed %u ticks %4d (%3ds of %3d) diamonds %d/%d need %d%s\n",
+                    cave.row, cave.name.c_str(), clearing ? "all " : "main", ok ? "won " : "FAIL",
+                    runSeed, r.ticks, (r.ticks + 4) / 5, cave.timeLimit, r.diamondsCollected,
+                    cave.diamondsTotal, cave.diamondsNeeded,
+                    r.won && !fast ? "  (time limit too tight)" : "");
+        if (!r.won) std::printf("  %s\n%s", r.failure.c_str(), CaveGridText().c_str());
+        if (!ok) ++failures;
+      }
     }
-    if (!ok) ++failures;
   }
   return failures == 0 && errors.empty() ? 0 : 1;
 }
