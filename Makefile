@@ -1,8 +1,9 @@
 # Two commands for players and developers: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 ARGS ?=
+FUZZ_SECONDS ?= 600
 
-.PHONY: run test deps clean
+.PHONY: run test fuzz deps clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,11 +14,17 @@ run: deps
 	@cmake --build build -j $(JOBS)
 	build/delvers $(ARGS)
 
-# Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of
+# each fuzz target (20 s each).
 test: deps
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELVERS_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh 20
+
+# The fuzz targets for longer: FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=3600).
+fuzz: deps
+	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz

@@ -10,6 +10,7 @@ packages=(
   libgif-dev           # pack builder and decoder tests
   libxmp-dev           # tracker music
   googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev  # libFuzzer and the sanitizers for the fuzz targets
   libfreetype-dev      # pack builder: lettering of the glyph sheets and captions
   fonts-dejavu-core fonts-dejavu-extra xfonts-base  # the fonts it renders
 )

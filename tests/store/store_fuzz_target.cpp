@@ -3,15 +3,9 @@
 //   1: the plain contents of the three blocks, stored with a valid checksum, then loaded, so the
 //      checks of loaded values see arbitrary numbers;
 //   2: the player-name registry file.
-// test_store runs a short deterministic pass over mutated files. For a long run with libFuzzer,
-// from the source tree (one command):
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -DDELVERS_STORE_FUZZER
-//     -Isrc -Itests src/store/*.cpp src/data/pack.cpp src/frame/frame_state.cpp
-//     tests/store/store_fuzz_target.cpp -o store_fuzzer
-//   ./store_fuzzer -max_total_time=600
+// test_store runs a short deterministic pass over mutated files; fuzz/store_fuzzer.cpp hands the
+// same entry point to libFuzzer for the long runs (scripts/run-fuzzers.sh).
 #include "store_fuzz_target.h"
-
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -113,19 +107,3 @@ bool FuzzStoredFiles(const uint8_t* data, size_t size) {
     default: return FuzzRegistry(data + 1, size - 1);
   }
 }
-
-#ifdef DELVERS_STORE_FUZZER
-GameState Game;  // the game's own lives in the cave library, which this build leaves out
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char pattern[] = "/tmp/delvers-store-fuzz-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) abort();
-  SetProgramDir(pattern);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (!FuzzStoredFiles(data, size)) abort();
-  return 0;
-}
-#endif
