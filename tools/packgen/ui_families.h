@@ -22,6 +22,12 @@ bool DrawStatusBarPicture(int image, bool landscape, const std::string& assets, 
 void DrawBackdropScene(int variant, Picture& scene);
 bool DrawBackdropPicture(int image, Picture& out);  // 620 to 634
 
+bool DrawScenePicture(int image, bool landscape, const std::string& assets, Picture& out);  // 1, 2, 8, 9, 616, 619
+
+bool DrawGameMenuPicture(int image, const std::string& assets, Picture& out);  // 612, 644 to 656
+// The in-game menu as the game composes it for world index `world`, explore row covered.
+bool DrawMenuPreview(const std::string& assets, int world, Picture& out);
+
 // A screen composed as the game draws it, by name (for example "backdrop3"), for review only.
 bool DrawPreview(const std::string& name, const std::string& assets, Picture& out);
 

@@ -26,7 +26,6 @@ void GameButton(Picture& screen, int x, int y, const std::string& text, bool hig
 }  // namespace
 
 bool DrawPreview(const std::string& name, const std::string& assets, Picture& out) {
-  (void)assets;
   if (name.rfind("backdrop", 0) == 0 && name.size() == 9) {
     DrawBackdropScene(name[8] - '0', out);
     DrawGameText(out, GameFont::Font2, "Settings/Controls", 44, 10);
@@ -39,6 +38,7 @@ bool DrawPreview(const std::string& name, const std::string& assets, Picture& ou
     GameButton(out, 140, 186, "Cancel", true);
     return true;
   }
+  if (name.rfind("menu", 0) == 0 && name.size() == 5) return DrawMenuPreview(assets, name[4] - '0', out);
   return false;
 }
 
