@@ -54,8 +54,11 @@ void DecodeMap(const LevelInfo& level) {
       }
       Cave.cells[y * level.width + x] = static_cast<uint8_t>(static_cast<uint8_t>(row[x]) - 32);
     }
-    // The row's CR LF: a text that ends inside them ends here as well.
-    if (!ended && (row[level.width] == '\0' || row[level.width + 1] == '\0')) ended = true;
+    // The row's CR LF: a text that ends inside them ends here as well. The first line's CR is
+    // the terminator the level table's parser wrote over it (the parser keeps the whole map
+    // inside the text), not the end of the text.
+    if (ended) break;
+    if ((y > 0 && row[level.width] == '\0') || row[level.width + 1] == '\0') ended = true;
   }
 }
 
