@@ -10,6 +10,8 @@ bool DrawInterfaceArt(int image, bool landscape, const std::string& assetsDir, P
   if (image >= 3 && image <= 6) return ui_art::DrawStatusBarPicture(image, landscape, assetsDir, out);
   if (image >= 620 && image <= 634) return ui_art::DrawBackdropPicture(image, out);
   if (image == 612 || (image >= 644 && image <= 656)) return ui_art::DrawGameMenuPicture(image, assetsDir, out);
+  if (ui_art::DrawWidgetPicture(image, out)) return true;
+  if (ui_art::DrawSettingsHelpPicture(image, assetsDir, out)) return true;
   if (ui_art::DrawScenePicture(image, landscape, assetsDir, out)) return true;
   return false;
 }

@@ -28,6 +28,11 @@ bool DrawGameMenuPicture(int image, const std::string& assets, Picture& out);  /
 // The in-game menu as the game composes it for world index `world`, explore row covered.
 bool DrawMenuPreview(const std::string& assets, int world, Picture& out);
 
+// 0, 7, 569 to 579, 613 to 615, 635, 636.
+bool DrawWidgetPicture(int image, Picture& out);
+
+bool DrawSettingsHelpPicture(int image, const std::string& assets, Picture& out);  // 573, 637 to 643
+
 // A screen composed as the game draws it, by name (for example "backdrop3"), for review only.
 bool DrawPreview(const std::string& name, const std::string& assets, Picture& out);
 

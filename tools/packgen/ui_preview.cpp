@@ -38,6 +38,25 @@ bool DrawPreview(const std::string& name, const std::string& assets, Picture& ou
     GameButton(out, 140, 186, "Cancel", true);
     return true;
   }
+  if (name == "settings") {
+    DrawBackdropScene(6, out);
+    DrawGameText(out, GameFont::Font2, "Settings/Controls", 44, 10);
+    Picture piece;
+    auto place = [&](int image, int x, int y) {
+      DrawSettingsHelpPicture(image, assets, piece);
+      for (int j = 0; j < piece.height; ++j)
+        for (int i = 0; i < piece.width; ++i) out.At(x + i, y + j) = piece.At(i, j);
+    };
+    DrawGameText(out, GameFont::Font0, "Show hints:", 43, 110);
+    place(640, 41, 121);
+    place(638, 100, 121);
+    place(641, 128, 145);
+    DrawGameText(out, GameFont::Font0, "Orientation:", 55, 145);
+    place(643, 40, 157);
+    GameButton(out, 60, 186, " Ok ", false);
+    GameButton(out, 140, 186, "Cancel", false);
+    return true;
+  }
   if (name.rfind("menu", 0) == 0 && name.size() == 5) return DrawMenuPreview(assets, name[4] - '0', out);
   return false;
 }
