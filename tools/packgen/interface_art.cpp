@@ -12,6 +12,7 @@ bool DrawInterfaceArt(int image, bool landscape, const std::string& assetsDir, P
   if (image == 612 || (image >= 644 && image <= 656)) return ui_art::DrawGameMenuPicture(image, assetsDir, out);
   if (ui_art::DrawWidgetPicture(image, out)) return true;
   if (ui_art::DrawSettingsHelpPicture(image, assetsDir, out)) return true;
+  if (ui_art::DrawMapPicture(image, out)) return true;
   if (ui_art::DrawScenePicture(image, landscape, assetsDir, out)) return true;
   return false;
 }

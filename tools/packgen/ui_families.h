@@ -33,6 +33,8 @@ bool DrawWidgetPicture(int image, Picture& out);
 
 bool DrawSettingsHelpPicture(int image, const std::string& assets, Picture& out);  // 573, 637 to 643
 
+bool DrawMapPicture(int image, Picture& out);  // 617, 618
+
 // A screen composed as the game draws it, by name (for example "backdrop3"), for review only.
 bool DrawPreview(const std::string& name, const std::string& assets, Picture& out);
 

@@ -176,6 +176,19 @@ bool DrawGrid(Layer& layer, const Grids& grids, const std::string& name, int x, 
   return true;
 }
 
+float Fbm(float x, float y, float cell, uint32_t seed, int octaves) {
+  float sum = 0, weight = 1, total = 0;
+  for (int o = 0; o < octaves; ++o) {
+    // Scale the point instead of the lattice, so any step works; the lattice never repeats in reach.
+    float scale = cell / 16.0f;
+    sum += cave_art::TileNoise(x / scale, y / scale, 16, 16 * 4096, seed + uint32_t(o) * 131u) * weight;
+    total += weight;
+    weight *= 0.5f;
+    cell *= 0.5f;
+  }
+  return sum / total;
+}
+
 void StoneTexture(Picture& picture, int x, int y, int w, int h, const Ramp& ramp, uint32_t seed, float contrast) {
   for (int j = 0; j < h; ++j) {
     for (int i = 0; i < w; ++i) {

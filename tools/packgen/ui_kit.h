@@ -51,6 +51,9 @@ const Grids& LoadGrids(const std::string& assetsDir, const std::string& file);
 bool DrawGrid(Layer& layer, const Grids& grids, const std::string& name, int x, int y,
               const std::map<char, Rgb>* swap = nullptr);
 
+// Smooth value noise over the whole plane, 0..1: `octaves` octaves from lattice step `cell` down.
+float Fbm(float x, float y, float cell, uint32_t seed, int octaves);
+
 // A whole picture of stone: fractal noise in a ramp, with cracks; seamless every `period`.
 void StoneTexture(Picture& picture, int x, int y, int w, int h, const Ramp& ramp, uint32_t seed, float contrast = 1.0f);
 

@@ -139,11 +139,146 @@ void DrawTitle(const std::string& assets, Picture& pic) {
   Sparkles(pic, 0x33u, 10, 100, 230);
 }
 
+// Sky from `top` to `horizon` colour down to row `bottom`, with stars in the dark part.
+void Sky(Picture& pic, Rgb top, Rgb horizon, int bottom, int stars, uint32_t seed) {
+  VerticalGradient(pic, 0, 0, pic.width, bottom, top, horizon);
+  for (int i = 0; i < stars; ++i) {
+    int x = int(Hash01(i, 11, seed) * pic.width), y = int(Hash01(i, 12, seed) * bottom * 0.6f);
+    float bright = 0.4f + Hash01(i, 13, seed) * 0.6f;
+    Blend(pic, x, y, Rgb{255, 250, 230}, bright);
+    if (bright > 0.9f) Glow(pic, float(x), float(y), 3, Rgb{255, 250, 230}, 0.5f);
+  }
+}
+
+// A ridge of hills: everything below a noisy line through `base` in one shaded colour.
+void Hills(Picture& pic, int base, float height, Rgb colour, uint32_t seed) {
+  Ramp ramp = MakeRamp(colour);
+  for (int x = 0; x < pic.width; ++x) {
+    float ridge = base - height * Fbm(float(x), 0.0f, 70.0f, seed, 3);
+    for (int y = int(ridge); y < pic.height; ++y) {
+      float cover = std::clamp(float(y) + 1 - ridge, 0.0f, 1.0f);
+      float level = 0.35f + 0.25f * Fbm(float(x), float(y), 20.0f, seed + 1, 2) - (y - ridge) * 0.002f;
+      Blend(pic, x, y, Smooth(ramp, level), cover);
+    }
+  }
+}
+
+// The cliff with the cave's mouth: rock over the lower part, a dark opening lit from inside.
+void CaveMouth(Picture& pic, float cx, float top, float mouthW, float mouthH, uint32_t seed) {
+  Ramp rock = MakeRamp(Rgb{118, 100, 92});
+  float mouthTop = pic.height - mouthH;
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) {
+      float edge = top + 30 * Fbm(float(x), 0.0f, 40.0f, seed, 3) + std::pow(std::fabs(x - cx) / (pic.width * 0.5f), 2.0f) * 60;
+      if (y < edge) continue;
+      float n = Fbm(float(x), float(y), 26.0f, seed + 3, 4);
+      float gx = Fbm(float(x + 1), float(y), 26.0f, seed + 3, 4) - Fbm(float(x - 1), float(y), 26.0f, seed + 3, 4);
+      float gy = Fbm(float(x), float(y + 1), 26.0f, seed + 3, 4) - Fbm(float(x), float(y - 1), 26.0f, seed + 3, 4);
+      float level = Lighting(-gx * 25, -gy * 25, 1.0f) * 0.7f + (n - 0.5f) * 0.3f;
+      Blend(pic, x, y, Smooth(rock, level), std::clamp(y - edge + 1, 0.0f, 1.0f));
+      float dx = (x - cx) / (mouthW / 2), dy = (y - pic.height) / mouthH;
+      float d = dx * dx + dy * dy;
+      if (y >= mouthTop && d < 1) {
+        float depth = 1 - d;
+        pic.At(x, y) = Mix(Rgb{30, 18, 28}, Rgb{255, 170, 80}, 0.55f * depth * depth);
+      } else if (y >= mouthTop - 4 && d < 1.25f) {
+        Tint(pic, x, y, 1, 1, -0.5f);
+      }
+    }
+}
+
+void Caption(Picture& pic, const std::string& text, int cx, int y, int size) {
+  LetterStyle style = Enlarged(Font2Style(), size);
+  while (style.pixelSize > 12 && LettersWidth(style, text) > pic.width - 16) style.pixelSize -= 1;
+  DrawCentred(pic, style, text, cx, y);
+}
+
+// 1: the cave's mouth at dusk under the title.
+void DrawLoadingOutside(Picture& pic) {
+  Sky(pic, Rgb{34, 24, 70}, Rgb{236, 130, 80}, pic.height, 60, 0x11u);
+  Hills(pic, pic.height * 5 / 10, 40, Rgb{86, 70, 110}, 0x21u);
+  Hills(pic, pic.height * 6 / 10, 30, Rgb{60, 70, 80}, 0x22u);
+  CaveMouth(pic, pic.width / 2.0f, pic.height * 0.58f, pic.width * 0.42f, pic.height * 0.26f, 0x23u);
+  Logo(pic, pic.width / 2, pic.height / 8, pic.width > pic.height ? 40 : 36);
+}
+
+// 2: inside, by torchlight: the title, the two heroes and "Loading...".
+void DrawLoadingInside(const std::string& assets, Picture& pic) {
+  CaveHall(pic, pic.width / 2.0f, pic.height * 0.45f, pic.height * 0.8f, 0x3A1u);
+  Torch(pic, pic.width / 6, pic.height / 3);
+  Torch(pic, pic.width * 5 / 6, pic.height / 3);
+  Logo(pic, pic.width / 2, pic.height / 8, 36);
+  int floor = pic.height * 3 / 4;
+  FootShadow(pic, pic.width / 2.0f - 34, float(floor + 46), 18);
+  FootShadow(pic, pic.width / 2.0f + 34, float(floor + 46), 18);
+  Sprite(pic, assets, 240, pic.width / 2 - 34 - 24, floor - 2, 2);
+  Sprite(pic, assets, 412, pic.width / 2 + 34 - 24, floor - 2, 2);
+  Sprite(pic, assets, 344, pic.width / 2 - 12, floor + 14, 1);
+  Caption(pic, "Loading...", pic.width / 2, pic.height / 2 - 4, 16);
+  Sparkles(pic, 0x44u, 14, pic.height / 3, pic.height);
+}
+
+// 9: the heroes back at the cave's mouth at sunrise, thanking the player.
+void DrawClosingThanks(const std::string& assets, Picture& pic) {
+  Sky(pic, Rgb{90, 140, 210}, Rgb{255, 214, 150}, pic.height, 0, 0x51u);
+  Glow(pic, pic.width * 0.75f, pic.height * 0.45f, pic.height * 0.4f, Rgb{255, 240, 180}, 0.7f);
+  Hills(pic, pic.height * 5 / 10, 36, Rgb{120, 150, 110}, 0x52u);
+  Hills(pic, pic.height * 6 / 10, 26, Rgb{90, 130, 80}, 0x53u);
+  CaveMouth(pic, pic.width * 0.3f, pic.height * 0.62f, pic.width * 0.34f, pic.height * 0.22f, 0x54u);
+  int floor = pic.height - 56;
+  FootShadow(pic, pic.width * 0.62f, float(floor + 47), 18);
+  FootShadow(pic, pic.width * 0.82f, float(floor + 47), 18);
+  Sprite(pic, assets, 240, int(pic.width * 0.62f) - 24, floor, 2);
+  Sprite(pic, assets, 412, int(pic.width * 0.82f) - 24, floor, 2);
+  Caption(pic, "Thanks for playing!", pic.width / 2, pic.height / 10, 22);
+  Logo(pic, pic.width / 2, pic.height / 10 + 34, 18);
+}
+
+// 8: night over the hills; goodbye.
+void DrawClosingGoodbye(Picture& pic) {
+  Sky(pic, Rgb{10, 12, 40}, Rgb{60, 50, 110}, pic.height, 140, 0x61u);
+  Disc(pic, pic.width * 0.78f, pic.height * 0.2f, 14, Rgb{250, 244, 220});
+  Disc(pic, pic.width * 0.78f + 5, pic.height * 0.2f - 3, 12, Rgb{28, 24, 70});
+  Hills(pic, pic.height * 7 / 10, 50, Rgb{50, 46, 80}, 0x62u);
+  Hills(pic, pic.height * 8 / 10, 30, Rgb{34, 40, 56}, 0x63u);
+  CaveMouth(pic, pic.width * 0.5f, pic.height * 0.78f, pic.width * 0.22f, pic.height * 0.12f, 0x64u);
+  Caption(pic, "Goodbye!", pic.width / 2, pic.height * 2 / 5, 28);
+  Caption(pic, "See you in the caves", pic.width / 2, pic.height * 2 / 5 + 34, 15);
+}
+
+// 616: the introduction after a new game, with the controls area at (128, 192)-(208, 220).
+void DrawIntroduction(const std::string& assets, Picture& pic) {
+  pic.Resize(240, 240);
+  CaveHall(pic, 120, 100, 200, 0x5C1u);
+  Torch(pic, 22, 50);
+  Torch(pic, 218, 50);
+  Caption(pic, "Welcome, Delver!", 120, 6, 18);
+  SoftShadow(pic, 30, 34, 180, 118, 5, 0.4f);
+  RoundPanel(pic, 30, 34, 180, 118, 6, Rgb{84, 72, 96}, Rgb{24, 16, 30});
+  Bevel(pic, 31, 35, 178, 116, 1, true, 0.25f);
+  const char* lines[] = {"Dig through the caves,", "collect the diamonds,", "open the exit and get",
+                         "out before the time", "runs out. Beware of", "boulders and creatures!"};
+  for (int i = 0; i < 6; ++i) DrawGameTextCentred(pic, GameFont::Font0, lines[i], 120, 42 + 17 * i);
+  Sprite(pic, assets, 240, 8, 158, 2);
+  Sprite(pic, assets, 412, 184, 158, 2);
+  DrawGameTextCentred(pic, GameFont::Font0, "Tap to begin", 78, 200);
+  // The controls area: a button the player can see and touch.
+  SoftShadow(pic, 128, 192, 80, 28, 4, 0.4f);
+  RoundPanel(pic, 128, 192, 80, 28, 6, Rgb{60, 84, 132}, Rgb{20, 14, 30});
+  Bevel(pic, 129, 193, 78, 26, 1, true, 0.3f);
+  DrawGameTextCentred(pic, GameFont::Font0, "Controls", 168, 200);
+}
+
 }  // namespace
 
 bool DrawScenePicture(int image, bool landscape, const std::string& assets, Picture& out) {
-  (void)landscape;
+  int w = landscape ? 320 : 240, h = landscape ? 240 : 320;
   switch (image) {
+    case 1: out.Resize(w, h); DrawLoadingOutside(out); return true;
+    case 2: out.Resize(w, h); DrawLoadingInside(assets, out); return true;
+    case 8: out.Resize(w, h); DrawClosingGoodbye(out); return true;
+    case 9: out.Resize(w, h); DrawClosingThanks(assets, out); return true;
+    case 616: DrawIntroduction(assets, out); return true;
     case 619: DrawTitle(assets, out); return true;
   }
   return false;
