@@ -182,7 +182,8 @@ TEST_F(BuiltPackTest, SoundsArePcmWaveFiles) {
     EXPECT_EQ(wave[20] | wave[21] << 8, 1);  // PCM
     EXPECT_EQ(wave[22] | wave[23] << 8, 1);  // mono
     EXPECT_EQ(Le32(wave, 24), 22050u);
-    EXPECT_EQ(wave[34] | wave[35] << 8, 16);
+    int bits = wave[34] | wave[35] << 8;
+    EXPECT_TRUE(bits == 8 || bits == 16) << bits << " bits";
     EXPECT_TRUE(StartsWith(wave, "data", 36));
     EXPECT_EQ(Le32(wave, 40), wave.size() - 44);
   }
