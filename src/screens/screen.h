@@ -35,12 +35,21 @@ enum ScreenId : int32_t {
   ClosingPicture2 = 31,
 };
 
-extern int32_t PreviousScreen;
-extern int32_t ReturnScreen;
-extern uint8_t CaveOver;
+constexpr int kScreenIdLimit = 32;  // screen numbers lie below this
+
+extern int32_t PreviousScreen;     // CurrentScreen at the end of the last drawing step
+extern int32_t ReturnScreen;       // the one-deep return register of every Cancel
+extern uint8_t CaveOver;           // no cave is running (the in-game menu reads it)
+extern int32_t PendingWorldLevel;  // where the another-world confirmation moves to
 
 // Runs the current screen: a drawing step when touched is false, a touch step otherwise.
 void ScreenStep(int x, int y, bool touched);
 void GoToScreen(int32_t screen, bool remember);
+// Back to the return screen, which becomes the current one: two screens that send each other
+// back alternate.
 void GoBack();
+// Picks the backdrop variant (0 to 4) the next screen shows.
 void PickNextHeader();
+// The in-game menu's world arrows: from the map or the first world the map moves to the level at
+// once; from a running cave the another-world confirmation asks first.
+void JumpToWorld(int32_t level);

@@ -1,5 +1,12 @@
-// What the cave start asks of the world map.
+// What the cave start and the in-game menu ask of the world map.
 #pragma once
+
+#include <cstdint>
+
+// The level the map's hero walks to, or -1.
+extern int32_t MapWalkTarget;
 
 // A restarted cave (new game, loaded game, lost life): the map stands at that level next time.
 void RecentreWorldMap(int level);
+// The map stands at the game's level: no walk under way, the view centred there.
+void ResetMapView();

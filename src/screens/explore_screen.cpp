@@ -1,0 +1,85 @@
+// The explore screen: the playfield scrolls under the arrow pad while the cave stands still;
+// leaving puts the view back where it was.
+#include "cave/cave_screens.h"
+#include "cave/cave_sound.h"
+#include "frame/frame_state.h"
+#include "frame/input.h"
+#include "frame/ticks.h"
+#include "screens/dialogs.h"
+#include "screens/explore_hooks.h"
+#include "screens/screen.h"
+#include "screens/screen_branches.h"
+#include "view/camera.h"
+#include "view/playfield.h"
+#include "view/status_bar.h"
+
+namespace {
+
+constexpr int kPadPicture = 574;
+constexpr int kFirstPressedPicture = 575;  // one per pad part, in the order below
+
+struct PadPart {
+  int left, top, width, height;  // relative to ArrowPadOrigin
+  int32_t bit;                   // in ScrollFlags
+};
+
+// The four arrows, then the centre dot, which no touch presses but which has a picture too.
+constexpr int kArrowCount = 4;
+constexpr PadPart kPadParts[5] = {
+    {2, 24, 28, 26, 1},   // left
+    {41, 24, 28, 26, 4},  // right
+    {25, 2, 23, 28, 2},   // up
+    {25, 42, 23, 31, 8},  // down
+    {30, 30, 12, 12, 16}, // centre
+};
+
+int32_t SavedViewX, SavedViewY;
+
+void ScrollView(int32_t flags) {
+  int32_t t = TicksOf(5);  // 200 pixels a second
+  if (flags & 1) Camera.camX = ClampCamera(Camera.camX - t, Camera.maxCamX);
+  if (flags & 4) Camera.camX = ClampCamera(Camera.camX + t, Camera.maxCamX);
+  if (flags & 2) Camera.camY = ClampCamera(Camera.camY - t, Camera.maxCamY);
+  if (flags & 8) Camera.camY = ClampCamera(Camera.camY + t, Camera.maxCamY);
+}
+
+}  // namespace
+
+void RestoreExploreView() {
+  Camera.camX = SavedViewX;
+  Camera.camY = SavedViewY;
+}
+
+void ExploreDraw(bool first) {
+  if (first) {
+    ScrollFlags = 0;
+    SavedViewX = Camera.camX;
+    SavedViewY = Camera.camY;
+  }
+  SubTicks = SubTickClock{};  // the cave holds still: every object rests in its cell
+  ScrollView(ScrollFlags);
+  DrawPlayfield();
+  FullRedraw = 1;
+  DrawStatusBar();
+  const int x = ArrowPadOrigin[0], y = ArrowPadOrigin[1];
+  DrawSurface(x, y, Images[kPadPicture]);
+  for (int i = 0; i < 5; ++i) {
+    if (ScrollFlags & kPadParts[i].bit) DrawSurface(x + kPadParts[i].left, y + kPadParts[i].top, Images[kFirstPressedPicture + i]);
+  }
+}
+
+void ExploreTouch(int px, int py) {
+  bool onArrow = false;
+  for (int i = 0; i < kArrowCount; ++i) {
+    const PadPart& part = kPadParts[i];
+    int left = ArrowPadOrigin[0] + part.left, top = ArrowPadOrigin[1] + part.top;
+    if (InRect(left, top, left + part.width, top + part.height, px, py, true)) {
+      ScrollFlags |= part.bit;
+      onArrow = true;
+    }
+  }
+  if (onArrow) return;
+  CaveSound(25);
+  GoToScreen(CavePlay, true);
+  RestoreExploreView();
+}

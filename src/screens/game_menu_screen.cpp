@@ -1,0 +1,100 @@
+// The in-game menu: back to the game, to the map, save, help, explore, settings, leave; and the
+// world arrows that jump to the previous or next world. It opens from a cave (CaveOver clear)
+// or from the map (CaveOver set).
+#include <algorithm>
+
+#include "audio/sound.h"
+#include "cave/cave_sound.h"
+#include "cave/game_state.h"
+#include "frame/frame_state.h"
+#include "screens/dialogs.h"
+#include "screens/screen.h"
+#include "screens/screen_branches.h"
+#include "view/text.h"
+
+namespace {
+
+constexpr int kMenuPicture = 612;
+constexpr int kExploreCover = 644;
+constexpr int kWorldPictures = 645;          // 645 to 649
+constexpr int kPreviousWorldPictures = 650;  // 650 to 653
+constexpr int kNextWorldPictures = 654;      // 654 to 656
+
+constexpr int kRowCount = 7;
+constexpr int kExploreRow = 4;
+constexpr int kLevelsPerWorld = 20;
+
+// Where each row leads (rows 0 and 1 decide by CaveOver and the level).
+constexpr int32_t kRowScreens[kRowCount] = {CavePlay, WorldMap, SaveGameScreen, HelpScreen,
+                                            ExploreScreen, SettingsScreen, ExitGameScreen};
+
+bool InRow(int row, int px, int py) { return InRect(40, 38 + 28 * row, 200, 66 + 28 * row, px, py, false); }
+
+void ChooseRow(int row) {
+  TextPager.currentPage = 0;
+  switch (row) {
+    case 0:
+      GoToScreen(CaveOver ? WorldMap : CavePlay, true);
+      CaveSound(25);
+      break;
+    case 1:
+      // From the map, or in the first world, the map costs nothing and asks nothing.
+      if (CaveOver || Game.level < kLevelsPerWorld) {
+        GoToScreen(WorldMap, true);
+      } else {
+        CaveSound(25);
+        GoToScreen(ToMapScreen, true);
+      }
+      break;
+    default:
+      CaveSound(25);
+      GoToScreen(kRowScreens[row], true);
+      break;
+  }
+}
+
+// The world areas: top-left for the previous world, top-right (anchor 58, size anchor 59) for
+// the next one. From the first two worlds the next one is world 2; world 0 is never a target.
+bool TouchWorldAreas(int px, int py) {
+  const int w = std::max(Game.level / kLevelsPerWorld, 1);
+  const AnchorPoint next = ScreenAnchor[58], size = ScreenAnchor[59];
+  if (w > 1 && InRect(0, 0, size.x, size.y, px, py, false)) {
+    JumpToWorld(kLevelsPerWorld * (w - 1));
+    return true;
+  }
+  if (w < 4 && InRect(next.x, next.y, next.x + size.x, next.y + size.y, px, py, false)) {
+    JumpToWorld(kLevelsPerWorld * (w + 1));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void GameMenuDraw(bool first) {
+  if (first) StopSounds();
+  DrawSurface(0, 0, Images[kMenuPicture]);
+  // The first two worlds show the hero's own second world.
+  int world = Game.level / kLevelsPerWorld;
+  if (world < 2) world = 1 - Game.hero;
+  world = std::clamp(world, 0, 4);  // a damaged saved level cannot reach past the pictures
+  const AnchorPoint picture = ScreenAnchor[57], next = ScreenAnchor[58], cover = ScreenAnchor[56];
+  DrawSurface(picture.x, picture.y, Images[kWorldPictures + world]);
+  if (world >= 2) {
+    int previous = world == 2 ? 1 - Game.hero : world - 1;
+    DrawSurface(0, 0, Images[kPreviousWorldPictures + std::clamp(previous, 0, 3)]);
+  }
+  if (world < 4) DrawSurface(next.x, next.y, Images[kNextWorldPictures + std::max(world - 1, 0)]);
+  if (CaveOver) DrawSurface(cover.x, cover.y, Images[kExploreCover]);
+}
+
+void GameMenuTouch(int px, int py) {
+  for (int row = 0; row < kRowCount; ++row) {
+    if (row == kExploreRow && CaveOver) continue;  // no cave to explore from the map
+    if (InRow(row, px, py)) {
+      ChooseRow(row);
+      break;
+    }
+  }
+  TouchWorldAreas(px, py);
+}

@@ -1,0 +1,191 @@
+// The cave screens end to end: the built program plays a cave of a level table of our own,
+// headless, through the title, the new-game screens, the map and the hints; the dump is
+// checked and the screenshots are kept in the build directory for a look.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/pack.h"
+#include "game_run.h"
+#include "store/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Level 20 of the first hero (table row 20):
+//   hero, bomb '5', hammer '4', diamond '$', boulder '%' over an empty shaft, the exit '#'
+//   below the diamond, and a lever '8' to the right of the hero's way down.
+constexpr const char* kTestCave[] = {
+    "************",
+    "*\"54$!!!%!!*",
+    "*!!!#!!! !!*",
+    "*!!!!!!! !!*",
+    "*!!!!!!! !!*",
+    "*!!!!!!! !!*",
+    "*!8!!!!! !!*",
+    "*!!!!!!! !!*",
+    "*!!!!!!!!!!*",
+    "************",
+};
+
+std::string LevelTableText() {
+  std::string text = "120\r\n";
+  char numbers[128];
+  for (int row = 0; row < 120; ++row) {
+    if (row == 20) {
+      // width, height, reserved, extra value, needed, value, time bonus, time, effect, total, tiles
+      std::snprintf(numbers, sizeof numbers, "12,10,0,15,1,10,10,14,5,1,1\r\n");
+      text += numbers;
+      text += "Test Cave\r\nCollect the diamond, then find the exit.\r\n";
+      for (const char* line : kTestCave) text += std::string(line) + "\r\n";
+    } else {
+      text += "5,3,0,5,0,5,10,60,5,0,0\r\nFiller\r\nNothing here.\r\n*****\r\n*\"!#*\r\n*****\r\n";
+    }
+  }
+  return text;
+}
+
+// The value of a "name: value" line of a dump, or -1.
+int Field(const std::string& dump, const std::string& name) {
+  size_t at = dump.find(name + ": ");
+  return at == std::string::npos ? -1 : std::atoi(dump.c_str() + at + name.size() + 2);
+}
+
+std::string ShotDir() { return std::string(DELVERS_BUILD_DIR) + "cave_screens_shots/"; }
+
+class CaveScreensRun : public testing::Test {
+ protected:
+  // One pack with the test caves for the whole suite.
+  static void SetUpTestSuite() {
+    pack_ = new ScratchDir;
+    pack_->Write("levels.txt", LevelTableText());
+    std::string command = std::string("'") + DELVERS_BUILD_DIR + "tools/packgen/packgen' --out '" +
+                          pack_->File("PACK0.DAT") + "' --assets '" + DELVERS_SOURCE_DIR + "assets' --levels '" +
+                          pack_->File("levels.txt") + "' >/dev/null 2>&1";
+    packBuilt_ = std::system(command.c_str()) == 0;
+    fs::create_directories(ShotDir());
+  }
+  static void TearDownTestSuite() {
+    delete pack_;
+    pack_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(packBuilt_);
+    fs::copy_file(pack_->File("PACK0.DAT"), dir_.File("PACK0.DAT"));
+  }
+  // Runs the script after the way into the test cave; "SHOTS/" in it names the shot folder.
+  GameRun Play(const std::string& script) {
+    std::string text = kIntoTheCave + script;
+    for (size_t at = text.find("SHOTS/"); at != std::string::npos; at = text.find("SHOTS/")) {
+      text.replace(at, 6, ShotDir());
+    }
+    return RunScript(dir_, text + "dump " + dir_.File("end.txt") + "\n");
+  }
+  std::string Dump() const { return dir_.Read("end.txt"); }
+
+  // Title, new game, hero and name (Ok, Ok), the introduction, the map, the hints (Ok), the cave.
+  static constexpr const char* kIntoTheCave =
+      "wait 3000\n"
+      "tap 120 37\nwait 700\nexpect screen 3\n"
+      "tap 70 195\nwait 700\nexpect screen 2\n"
+      "tap 70 195\nwait 700\nexpect screen 10\n"
+      "tap 50 50\nwait 700\nexpect screen 11\n"
+      "tap 120 120\nwait 700\nexpect screen 12\n"
+      "tap 110 200\nwait 600\nexpect screen 13\n"
+      "expect level 20\n";
+
+  ScratchDir dir_;
+  static ScratchDir* pack_;
+  static bool packBuilt_;
+};
+
+ScratchDir* CaveScreensRun::pack_ = nullptr;
+bool CaveScreensRun::packBuilt_ = false;
+
+TEST_F(CaveScreensRun, CollectSelectOpenTheExitAndWin) {
+  GameRun run = Play(
+      "wait 600\n"
+      "press right\nwait 250\npress right\nwait 250\npress right\nwait 450\n"
+      "expect bombs 1\nexpect hammers 1\nexpect diamondsCollected 1\nexpect diamondsNeeded 0\n"
+      "expect exitOpen 1\nexpect score 10\nexpect heroX 4\n"
+      "expect selectedItem 1\n"  // the first item picked up is selected
+      "press select\nwait 100\nexpect selectedItem 2\n"
+      "shot SHOTS/exit_opened_portrait.png\n"
+      "dump " + dir_.File("before_exit.txt") + "\n"
+      "press down\nwait 400\nexpect screen 15\n"
+      "wait 3500\nexpect screen 11\nexpect level 20\nexpect lives 5\nexpect timeLeft 0\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+  // The time left when the exit was reached (the clock may tick once on the way in) becomes up to
+  // 10 points a second; the count stops once less than a second is left to convert.
+  int timeLeft = Field(dir_.Read("before_exit.txt"), "timeLeft");
+  int score = Field(Dump(), "score");
+  EXPECT_GE(score, 10 + 9 * (timeLeft - 1)) << timeLeft;
+  EXPECT_LE(score, 10 + 10 * timeLeft) << timeLeft;
+}
+
+TEST_F(CaveScreensRun, BoulderFallsBetweenCells) {
+  GameRun run = Play("wait 200\nshot SHOTS/boulder_mid_fall.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
+TEST_F(CaveScreensRun, HurryClockBelowElevenSeconds) {
+  GameRun run = Play("wait 4500\nexpect timeLeft 10\nwait 150\nshot SHOTS/hurry_clock.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+}
+
+TEST_F(CaveScreensRun, LeverTurnsTheCave) {
+  GameRun run = Play(
+      "wait 600\n"
+      "press down\nwait 250\npress down\nwait 250\npress down\nwait 250\npress down\nwait 250\n"
+      "press down\nwait 250\nexpect heroY 6\n"
+      "key down action\npress right\nwait 300\nkey up action\n"
+      "shot SHOTS/rotation_mid_spin.png\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+  EXPECT_EQ(Dump().find("turnAngle: 0\n"), std::string::npos) << Dump();
+}
+
+TEST_F(CaveScreensRun, MenuExploreAndBackToTheMapForALife) {
+  GameRun run = Play(
+      "wait 300\n"
+      "tap 228 310\nwait 700\nexpect screen 19\nshot SHOTS/menu_from_cave.png\n"
+      "tap 100 164\nwait 700\nexpect screen 17\n"
+      "stylus down 51 274\nwait 400\nshot SHOTS/explore_pressed_right.png\nstylus up 51 274\n"
+      "tap 37 280\nwait 700\nexpect screen 13\n"
+      "tap 228 310\nwait 700\n"
+      "tap 100 80\nwait 700\nexpect screen 20\n"
+      "tap 70 195\nwait 700\nexpect screen 11\nexpect lives 4\nexpect level 20\n"
+      "tap 228 310\nwait 700\nexpect screen 19\nshot SHOTS/menu_from_map.png\n"
+      "tap 100 80\nwait 700\nexpect screen 11\nexpect lives 4\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+}
+
+TEST_F(CaveScreensRun, StatusBarInLandscape) {
+  // The orientation is read at start-up from the stored settings.
+  SetProgramDir(dir_.path().c_str());
+  ResetSettings();
+  GameSettings.orientation = 1;
+  SaveAllStores();
+  GameRun run = Play(
+      "wait 600\n"
+      "press right\nwait 250\npress right\nwait 250\npress right\nwait 250\n"
+      "press select\nwait 100\nexpect selectedItem 2\n"
+      "shot SHOTS/status_bar_landscape.png\n"
+      "tap 308 228\nwait 700\nexpect screen 19\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+}
+
+TEST_F(CaveScreensRun, ClosingPicturesEndTheProgram) {
+  GameRun run = RunScript(dir_,
+                          "wait 3000\n"
+                          "tap 120 200\nwait 700\nexpect screen 9\n"
+                          "tap 70 195\nwait 700\nexpect screen 30\n"
+                          "wait 6000\n"
+                          "expect screen 99\n");  // never reached: the program has ended
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+}  // namespace

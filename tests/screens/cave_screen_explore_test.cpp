@@ -1,0 +1,174 @@
+// The explore screen's pad and the playing screen's touches.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cave/cave.h"
+#include "cave/cave_screens.h"
+#include "cave/game_state.h"
+#include "frame/frame_state.h"
+#include "frame/input.h"
+#include "screen_fixture.h"
+#include "screens/screen.h"
+#include "store/settings.h"
+#include "view/camera.h"
+
+namespace {
+
+// 30 x 30 cells inside a steel border, the hero in the middle: the view can move both ways.
+std::string WideCave() {
+  std::string grid;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      bool border = x == 0 || y == 0 || x == 29 || y == 29;
+      grid += border ? '*' : (x == 15 && y == 15 ? '"' : '!');
+    }
+    if (y < 29) grid += '\n';
+  }
+  return grid;
+}
+
+// The pad at ArrowPadOrigin (1, 244): a point inside each part.
+constexpr int kLeftArrow[2] = {1 + 10, 244 + 30};
+constexpr int kRightArrow[2] = {1 + 50, 244 + 30};
+constexpr int kUpArrow[2] = {1 + 35, 244 + 10};
+constexpr int kDownArrow[2] = {1 + 35, 244 + 60};
+constexpr int kCentre[2] = {1 + 36, 244 + 36};
+
+class Explore : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    grid_ = WideCave();
+    StartTestCave(grid_.c_str(), 25, 3);
+    ShowScreen(GameMenu);
+    CaveOver = 0;
+    Tap(100, 38 + 28 * 4 + 14);  // the explore row
+    Settle();
+    ASSERT_EQ(CurrentScreen, ExploreScreen);
+    startX_ = Camera.camX;
+    startY_ = Camera.camY;
+  }
+  std::string grid_;
+  int startX_ = 0, startY_ = 0;
+};
+
+TEST_F(Explore, ArrowsScrollTheViewTwoHundredPixelsASecond) {
+  const struct {
+    const int* arrow;
+    int32_t bit;
+    int dx, dy;
+    int pressedPicture, pictureX, pictureY;
+  } kCases[] = {
+      {kLeftArrow, 1, -20, 0, 575, 2, 24},
+      {kRightArrow, 4, 20, 0, 576, 41, 24},
+      {kUpArrow, 2, 0, -20, 577, 25, 2},
+      {kDownArrow, 8, 0, 20, 578, 25, 42},
+  };
+  for (const auto& c : kCases) {
+    Camera.camX = startX_;
+    Camera.camY = startY_;
+    app_.OnStylusDown(c.arrow[0], c.arrow[1]);
+    EXPECT_EQ(ScrollFlags, c.bit);
+    Frame(100);
+    EXPECT_EQ(Camera.camX, startX_ + c.dx);
+    EXPECT_EQ(Camera.camY, startY_ + c.dy);
+    EXPECT_EQ(PictureAt(1, 244), 574);  // the pad
+    EXPECT_EQ(PictureAt(1 + c.pictureX, 244 + c.pictureY), c.pressedPicture);
+    app_.OnStylusUp(c.arrow[0], c.arrow[1]);
+    EXPECT_EQ(ScrollFlags, 0);
+    EXPECT_EQ(CurrentScreen, ExploreScreen);
+  }
+}
+
+TEST_F(Explore, ScrollingStopsAtTheCaveEdges) {
+  app_.OnStylusDown(kRightArrow[0], kRightArrow[1]);
+  app_.OnStylusDown(kDownArrow[0], kDownArrow[1]);
+  for (int i = 0; i < 50; ++i) Frame(100);
+  EXPECT_EQ(Camera.camX, Camera.maxCamX);
+  EXPECT_EQ(Camera.camY, Camera.maxCamY);
+  app_.OnStylusUp(kDownArrow[0], kDownArrow[1]);
+  app_.OnStylusDown(kLeftArrow[0], kLeftArrow[1]);
+  app_.OnStylusDown(kUpArrow[0], kUpArrow[1]);
+  for (int i = 0; i < 50; ++i) Frame(100);
+  EXPECT_EQ(Camera.camX, 0);
+  EXPECT_EQ(Camera.camY, 0);
+}
+
+TEST_F(Explore, TheCaveHoldsStill) {
+  std::string before(reinterpret_cast<const char*>(Cave.cells), sizeof Cave.cells);
+  int32_t time = Game.timeLeft;
+  for (int i = 0; i < 10; ++i) Frame(200);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(Cave.cells), sizeof Cave.cells), before);
+  EXPECT_EQ(Game.timeLeft, time);
+  EXPECT_EQ(SubTicks.slide, 0);
+  EXPECT_EQ(SubTicks.frameCounter, 0);
+}
+
+TEST_F(Explore, CentreOrAnywhereElseReturnsWithTheViewWhereItWas) {
+  for (const int* point : {kCentre, static_cast<const int*>(nullptr)}) {
+    ShowScreen(ExploreScreen);
+    PreviousScreen = CavePlay;  // entered afresh
+    Frame();
+    app_.OnStylusDown(kRightArrow[0], kRightArrow[1]);
+    Frame(500);
+    ASSERT_NE(Camera.camX, startX_);
+    if (point != nullptr) {
+      Tap(point[0], point[1]);
+    } else {
+      Tap(120, 120);  // the playfield
+    }
+    EXPECT_EQ(RequestedScreen, CavePlay);
+    EXPECT_EQ(Camera.camX, startX_);
+    EXPECT_EQ(Camera.camY, startY_);
+  }
+}
+
+TEST_F(Explore, ActionButtonReturnsToo) {
+  GameSettings.actionKeys[ActionButton] = 16;
+  app_.OnStylusDown(kDownArrow[0], kDownArrow[1]);
+  Frame(500);
+  ASSERT_NE(Camera.camY, startY_);
+  app_.OnKeyDown(16);
+  EXPECT_EQ(RequestedScreen, CavePlay);
+  EXPECT_EQ(Camera.camY, startY_);
+}
+
+class PlayingTouches : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    StartTestCave("*****\n*\" !*\n*****", 25, 3);
+    ShowScreen(CavePlay);
+    CaveOver = 0;
+  }
+};
+
+TEST_F(PlayingTouches, PlayfieldSteersAndTheBarActs) {
+  const struct {
+    int x, y;
+    int32_t screen;
+    uint8_t steering;
+    int selected;
+  } kCases[] = {
+      {60, 30, CavePlay, 1, 2},            // the playfield: steering starts
+      {120, 290, CavePlay, 0, 0},          // the bar away from every icon: deselects
+      {29, 277, CavePlay, 0, 2},           // the hammer icon
+      {29, 297, CavePlay, 0, 0},           // the boot icon without boots
+      {228, 310, GameMenu, 0, 2},          // menu
+      {228, 280, HintsScreen, 0, 2},       // hint
+      {228, 250, HeroLost, 0, 2},          // skull: the hero is lost
+  };
+  for (const auto& c : kCases) {
+    RequestedScreen = CavePlay;
+    StylusHeld = 0;
+    Game.hammers = 1;
+    Game.selectedItem = 2;
+    app_.OnStylusDown(c.x, c.y);
+    EXPECT_EQ(RequestedScreen, c.screen) << c.x << "," << c.y;
+    EXPECT_EQ(StylusHeld, c.steering) << c.x << "," << c.y;
+    EXPECT_EQ(Game.selectedItem, c.selected) << c.x << "," << c.y;
+  }
+}
+
+}  // namespace
