@@ -13,6 +13,7 @@ bool DrawInterfaceArt(int image, bool landscape, const std::string& assetsDir, P
   if (ui_art::DrawWidgetPicture(image, out)) return true;
   if (ui_art::DrawSettingsHelpPicture(image, assetsDir, out)) return true;
   if (ui_art::DrawMapPicture(image, out)) return true;
+  if (ui_art::DrawDeadlyGrowth(image, out)) return true;
   if (ui_art::DrawScenePicture(image, landscape, assetsDir, out)) return true;
   return false;
 }

@@ -35,6 +35,8 @@ bool DrawSettingsHelpPicture(int image, const std::string& assets, Picture& out)
 
 bool DrawMapPicture(int image, Picture& out);  // 617, 618
 
+bool DrawDeadlyGrowth(int image, Picture& out);  // 580 to 611
+
 // A screen composed as the game draws it, by name (for example "backdrop3"), for review only.
 bool DrawPreview(const std::string& name, const std::string& assets, Picture& out);
 
