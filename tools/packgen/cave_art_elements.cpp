@@ -100,16 +100,19 @@ void DrawExplosion(int frame, Layer& layer) {
       if (heat <= 0) continue;
       if (frame <= 4) {
         float hot = heat + (frame < 2 ? 0.4f : 0.0f) - (frame == 4 ? 0.25f : 0.0f);
-        Rgb c = hot > 0.75f ? Rgb{255, 250, 210} : hot > 0.5f ? Rgb{255, 214, 80}
-              : hot > 0.3f ? Rgb{250, 140, 40} : hot > 0.12f ? Rgb{212, 64, 30} : Rgb{120, 36, 30};
-        layer.Put(x, y, c);
+        // white core, yellow, orange, red, a dark red edge
+        static const Rgb kFire[7] = {{110, 30, 30}, {170, 50, 30}, {220, 80, 32}, {250, 140, 40},
+                                     {255, 196, 70}, {255, 232, 140}, {255, 252, 220}};
+        int level = std::clamp(int(hot * 8.0f), 0, 6);
+        layer.Put(x, y, kFire[level]);
       } else {
         // smoke in puffs that thin out: a dither pattern grows with the frame
         float keep = heat + n * 0.3f - (frame - 5) * 0.18f;
         if (keep <= 0.05f) continue;
         if (frame == 7 && (x + y) % 2 == 0) continue;
         Ramp smoke = MakeRamp(Rgb{120, 108, 110});
-        Rgb c = smoke.At(0.35f + Lighting(-dx / r, -dy / r, 0.6f) * 0.4f + n * 0.2f);
+        float puff = TileNoise(float(x), float(y), 6, 240, 710 + uint32_t(frame));
+        Rgb c = smoke.At(0.05f + puff * 0.9f + n * 0.4f);
         if (frame == 5 && heat > 0.5f && Hash01(x, y, 77) > 0.7f) c = Rgb{250, 150, 50};  // embers
         layer.Put(x, y, c);
       }

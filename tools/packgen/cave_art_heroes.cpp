@@ -83,7 +83,7 @@ void DrawFigure(const HeroLook& look, const Pose& pose, const SpriteSheet& heads
     float a = Rad(pose.arm[i]);
     float hx = sx + std::cos(a) * pose.armLength[i], hy = sy + std::sin(a) * pose.armLength[i];
     if (pose.hammer && i == 1) {
-      DrawHammerAt(layer, X(hx), hy, side && pose.faceLeft ? kPi - a : a, 8.5f);
+      DrawHammerAt(layer, X(hx), hy, side && pose.faceLeft ? kPi - a : a, side ? 6.5f : 5.5f);
     }
     Limb(layer, X(sx), sy, X(hx), hy, 0.95f, shirt, shadeBias);
     Hand(layer, X(hx), hy, skin);
@@ -214,12 +214,12 @@ void HammerSide(Pose& p, int f) {
 
 void HammerFrontOrBack(Pose& p, int f, View view) {
   // down: from overhead to the floor in front; up: from the hip to high overhead
-  static const float kDown[8] = {80, 20, -50, -95, -60, 10, 60, 85};
-  static const float kUp[8] = {85, 40, -10, -50, -80, -95, -90, -75};
+  static const float kDown[8] = {80, 10, -60, -95, -70, 0, 50, 80};
+  static const float kUp[8] = {80, 40, -10, -50, -80, -95, -90, -75};
   p.view = view;
   p.hammer = true;
   p.arm[1] = view == kFront ? kDown[f] : kUp[f];
-  p.armLength[1] = 5.0f;
+  p.armLength[1] = 4.0f;
   p.bob = (view == kFront && f >= 5) ? 1 : 0;
 }
 

@@ -326,7 +326,7 @@ void DrawBomb(bool lit, int frame, Layer& layer) {
   if (!lit) layer.Put(21, 2, Rgb{160, 140, 110});
   Outline(layer, kInk);
   if (lit) {
-    static const int kSize[4] = {2, 1, 3, 1};
+    static const int kSize[4] = {2, 1, 3, 2};
     Sparkle(layer, 21, 2, kSize[frame], Rgb{255, 250, 200}, frame % 2 ? Rgb{255, 120, 30} : Rgb{255, 200, 60});
   } else {
     Glint(layer, 8, 10, frame);

@@ -447,7 +447,7 @@ void DrawSteel(const Theme& t, int set, int piece, Layer& layer) {
       }
       relief.H(x, y) = h;
       relief.M(x, y) = m;
-      relief.T(x, y) = (Hash01(x, y, t.seed + 80) - 0.5f) * 0.06f;
+      relief.T(x, y) = (Hash01(x, y, t.seed + 80) - 0.5f) * 0.03f;
     }
   }
   Ramp ramps[3] = {MakeRamp(t.steel), MakeRamp(t.rivet), MakeRamp(Scale(t.steel, 0.45f))};
