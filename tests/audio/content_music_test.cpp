@@ -91,7 +91,9 @@ class BuiltTunesTest : public ::testing::Test {
     plays_.clear();
     for (const PackEntry& tune : BuiltTunes()) plays_.push_back(Play(tune));
   }
-  void SetUp() override { ASSERT_EQ(plays_.size(), size_t(kMusicCount)) << "the build makes PACK0.DAT"; }
+  void SetUp() override {
+    ASSERT_EQ(plays_.size(), size_t(kMusicCount)) << "the build makes PACK0.DAT";
+  }
   static std::vector<Playthrough> plays_;
 };
 

@@ -104,7 +104,8 @@ SignalLevels LevelsOf(const std::vector<double>& samples, int rate) {
   size_t window = size_t(std::max(rate / 20, 1));
   for (size_t start = 0; start < samples.size(); start += window / 4) {
     double sum = 0;
-    for (size_t i = start; i < std::min(samples.size(), start + window); ++i) sum += samples[i] * samples[i];
+    size_t end = std::min(samples.size(), start + window);
+    for (size_t i = start; i < end; ++i) sum += samples[i] * samples[i];
     levels.loudestRms = std::max(levels.loudestRms, std::sqrt(sum / double(window)));
   }
   return levels;

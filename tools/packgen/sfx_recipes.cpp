@@ -47,10 +47,9 @@ using enum Wave;
 using enum Filter;
 
 // Note frequencies used below, equal temperament from A4 = 440 Hz.
-constexpr double C4 = 261.63, D4 = 293.66, E4 = 329.63, F4 = 349.23, G4 = 392.00, A4 = 440.0;
-constexpr double B4 = 493.88, C5 = 523.25, D5 = 587.33, E5 = 659.26, G5 = 783.99, A5 = 880.0;
-constexpr double B5 = 987.77, C6 = 1046.5, D6 = 1174.66, E6 = 1318.51, G6 = 1567.98;
-constexpr double B6 = 1975.53, E7 = 2637.02;
+constexpr double C4 = 261.63, D4 = 293.66, E4 = 329.63, F4 = 349.23, Fs4 = 369.99, G4 = 392.00;
+constexpr double C5 = 523.25, E5 = 659.26, G5 = 783.99, A5 = 880.0, B5 = 987.77, C6 = 1046.5;
+constexpr double D6 = 1174.66, E6 = 1318.51, G6 = 1567.98, B6 = 1975.53, E7 = 2637.02;
 
 }  // namespace
 
@@ -71,7 +70,7 @@ const EffectRecipe kEffectRecipes[35] = {
     {1.7, -1, false, 0.2, 0.13,
      {
          {.wave = Square, .start = 0.00, .length = 0.26, .pitch = {G4}, .attack = 0.01, .hold = 0.12, .decay = 2, .gain = 0.7, .filter = LowPass, .cutoff = {2200, 900}, .q = 2},
-         {.wave = Square, .start = 0.27, .length = 0.26, .pitch = {392.00 * 0.9439}, .attack = 0.01, .hold = 0.12, .decay = 2, .gain = 0.7, .filter = LowPass, .cutoff = {2200, 900}, .q = 2},
+         {.wave = Square, .start = 0.27, .length = 0.26, .pitch = {Fs4}, .attack = 0.01, .hold = 0.12, .decay = 2, .gain = 0.7, .filter = LowPass, .cutoff = {2200, 900}, .q = 2},
          {.wave = Square, .start = 0.54, .length = 0.26, .pitch = {F4}, .attack = 0.01, .hold = 0.12, .decay = 2, .gain = 0.7, .filter = LowPass, .cutoff = {2200, 900}, .q = 2},
          {.wave = Square, .start = 0.81, .length = 0.85, .pitch = {E4, D4 * 0.9}, .bend = 2.5, .attack = 0.01, .hold = 0.3, .decay = 2, .gain = 0.7, .filter = LowPass, .cutoff = {2000, 300}, .q = 2.5, .vibratoHz = 6, .vibrato = 0.3},
      }},

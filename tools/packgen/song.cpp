@@ -178,7 +178,9 @@ bool Compiler::Directive(const std::vector<std::string>& words) {
     if (SampleNamed(words[1]) >= 0) return Fail("sample '" + words[1] + "' is defined twice");
     if (samples_.size() >= size_t(kModMaxSamples)) return Fail("too many samples");
     SongSample sample{words[1], {}};
-    if (!MakeInstrument(words[2], sample.instrument)) return Fail("unknown kind '" + words[2] + "'");
+    if (!MakeInstrument(words[2], sample.instrument)) {
+      return Fail("unknown kind '" + words[2] + "'");
+    }
     sample.instrument.sample.volume = volume;
     samples_.push_back(std::move(sample));
     return true;
@@ -303,10 +305,12 @@ bool Compiler::ParseNote(ChannelCursor& cursor, const std::string& token, Note& 
     note.sample = cursor.sample;
     note.note = (octave - instrument.octaveAtC2 + 1) * 12 + semitone;
     if (note.note < 0 || note.note >= kModNotes) {
-      return Fail("'" + head + "' is out of the range of '" + samples_[size_t(cursor.sample)].name + "'");
+      return Fail("'" + head + "' is out of the range of '" +
+                  samples_[size_t(cursor.sample)].name + "'");
     }
   }
-  if (note.kind != Note::Pitch && note.kind != Note::Drum && (note.vibrato || note.fade || note.volume >= 0)) {
+  bool sounds = note.kind == Note::Pitch || note.kind == Note::Drum;
+  if (!sounds && (note.vibrato || note.fade || note.volume >= 0)) {
     return Fail("marks belong to notes, not to '" + head + "'");
   }
   if (note.vibrato && note.fade) return Fail("a note cannot both fade and have vibrato");
@@ -351,7 +355,8 @@ bool Compiler::Place(int channel, const Note& note) {
     }
   }
   if (note.fade && note.length > 1) {
-    int volume = note.volume >= 0 ? note.volume : samples_[size_t(note.sample)].instrument.sample.volume;
+    int volume = note.volume >= 0 ? note.volume
+                                  : samples_[size_t(note.sample)].instrument.sample.volume;
     int slides = (note.length - 1) * std::max(speed_ - 1, 1);
     int step = std::clamp((volume + slides - 1) / slides, 1, 15);
     for (int r = row + 1; r < row + note.length; ++r) {
