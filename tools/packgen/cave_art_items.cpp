@@ -81,8 +81,8 @@ void ArcArrow(Layer& layer, float cx, float cy, float r, float from, float to, R
   float dir = to > from ? 1.0f : -1.0f;
   float tx = -std::sin(to) * dir, ty = std::cos(to) * dir;  // tangent
   float nx = std::cos(to), ny = std::sin(to);
-  float xs[3] = {ex + tx * 3.5f, ex + nx * 3.0f - tx * 0.5f, ex - nx * 3.0f - tx * 0.5f};
-  float ys[3] = {ey + ty * 3.5f, ey + ny * 3.0f - ty * 0.5f, ey - ny * 3.0f - ty * 0.5f};
+  float xs[3] = {ex + tx * 4.0f, ex + nx * 2.8f - tx * 0.5f, ex - nx * 2.8f - tx * 0.5f};
+  float ys[3] = {ey + ty * 4.0f, ey + ny * 2.8f - ty * 0.5f, ey - ny * 2.8f - ty * 0.5f};
   FillPolygon(layer, xs, ys, 3, c);
 }
 
@@ -206,8 +206,9 @@ void DrawTurnLever(Layer& layer) {
   ShadedEllipse(knob, 12.0f, 6.0f, 2.8f, 2.8f, MakeRamp(Rgb{220, 56, 50}));
   Over(layer, knob);
   Rgb arrow{250, 200, 60};
-  ArcArrow(layer, 12.0f, 12.0f, 9.0f, kPi * 0.80f, kPi * 1.30f, arrow);
-  ArcArrow(layer, 12.0f, 12.0f, 9.0f, kPi * 0.20f, -kPi * 0.30f, arrow);
+  // an arch of two arrows over the knob, one turning each way
+  ArcArrow(layer, 12.0f, 13.0f, 9.0f, -kPi * 0.58f, -kPi * 0.97f, arrow);
+  ArcArrow(layer, 12.0f, 13.0f, 9.0f, -kPi * 0.42f, -kPi * 0.03f, arrow);
   Outline(layer, kInk);
 }
 
