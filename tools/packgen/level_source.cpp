@@ -41,6 +41,9 @@ int DefaultTileSet(int row) {
 }
 
 void Finish(CaveSource& cave) {
+  // The page breaks a line only at a space, so the text ends in one: its last words then wrap
+  // like all the others.
+  if (!cave.hint.empty() && cave.hint.back() != ' ') cave.hint += ' ';
   if (cave.extraDiamondValue < 0) cave.extraDiamondValue = 2 * cave.diamondValue;
   if (cave.tileSet < 0) cave.tileSet = DefaultTileSet(cave.row);
   if (!cave.totalGiven) {
@@ -56,24 +59,30 @@ int DrawnNameWidth(const std::string& name) {
   return width;
 }
 
-// Lines of the hint as the hint page lays it out: lines break at the last space before a line
-// would pass its width.
-int HintLines(const std::string& hint) {
-  int lines = 0, lineChars = 0;
-  std::istringstream words(hint);
-  std::string word;
-  while (words >> word) {
-    int length = static_cast<int>(word.size());
-    if (lineChars == 0) {
-      lineChars = length;
-    } else if (lineChars + 1 + length <= kHintLineChars) {
-      lineChars += 1 + length;
+// The hint page's layout: lines break only at a space reached when the line is full, at the
+// last space before it. Gives the number of lines and the longest line.
+void LayOutHint(const std::string& hint, int& lines, int& longest) {
+  constexpr int kCharsPerLine = kHintLineChars + 1;
+  lines = 0;
+  longest = 0;
+  int lineChars = 0, spaceLen = 0;
+  for (char c : hint) {
+    if (c != ' ') {
+      ++lineChars;
+    } else if (lineChars < kCharsPerLine) {
+      spaceLen = lineChars;
+      ++lineChars;
     } else {
       ++lines;
-      lineChars = length;
+      longest = std::max(longest, spaceLen);
+      lineChars -= spaceLen;
+      spaceLen = lineChars - 1;
     }
   }
-  return lines + (lineChars > 0 ? 1 : 0);
+  if (lineChars > 0) {
+    ++lines;
+    longest = std::max(longest, lineChars);
+  }
 }
 
 void CheckHint(const CaveSource& cave, std::vector<std::string>& errors) {
@@ -98,9 +107,10 @@ void CheckHint(const CaveSource& cave, std::vector<std::string>& errors) {
       errors.push_back(At(cave) + "'%' in the hint must name an element picture 0 to 44");
     }
   }
-  if (HintLines(hint) > kHintMaxPages * kHintLinesPerPage) {
-    errors.push_back(At(cave) + "hint longer than three pages");
-  }
+  int lines = 0, longest = 0;
+  LayOutHint(hint, lines, longest);
+  if (lines > kHintMaxPages * kHintLinesPerPage) errors.push_back(At(cave) + "hint longer than three pages");
+  if (longest > kHintLineChars + 1) errors.push_back(At(cave) + "a hint line runs past the page");
 }
 
 void CheckMap(const CaveSource& cave, std::vector<std::string>& errors) {

@@ -53,6 +53,7 @@ struct Player {
   const ReplayObserver& observer;
   ReplayResult result;
   bool first = true;
+  int frames = 0;
 
   // One frame of the playing screen; true while the cave is still being played.
   bool Frame() {
@@ -61,6 +62,7 @@ struct Player {
     bool turning = Game.turnAngle != 0;
     CavePlayFrame(first);
     first = false;
+    ++frames;
     if (!turning) {
       ++result.ticks;
       if (observer) observer(result.ticks);
@@ -79,6 +81,22 @@ struct Player {
   }
 };
 
+// Select Button presses that step the selection from the current item to `item`, through the
+// list the button cycles: no item, then bomb, hammer and boot for each kind held.
+int SelectPresses(int item) {
+  int entries[4] = {0, 0, 0, 0};
+  int count = 0, from = 0, to = 0;
+  entries[count++] = 0;
+  if (Game.bombs > 0) entries[count++] = 1;
+  if (Game.hammers > 0) entries[count++] = 2;
+  if (Game.boots > 0) entries[count++] = 3;
+  for (int i = 0; i < count; ++i) {
+    if (entries[i] == Game.selectedItem) from = i;
+    if (entries[i] == item) to = i;
+  }
+  return (to - from + count) % count;
+}
+
 bool HoldsItem(int item) {
   switch (item) {
     case 1: return Game.bombs > 0;
@@ -91,7 +109,7 @@ bool HoldsItem(int item) {
 }  // namespace
 
 ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
-                            const ReplayObserver& observer) {
+                            const ReplayObserver& observer, const StepObserver& stepObserver) {
   Player player{observer, {}};
   ReplayResult& result = player.result;
   std::vector<SolutionStep> steps;
@@ -117,6 +135,7 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
           result.failure = "move " + std::to_string(i) + " chooses an item the hero does not hold";
           return result;
         }
+        if (stepObserver) stepObserver(step, 0, SelectPresses(step.value));
         Game.selectedItem = step.value;
         continue;
       case SolutionStep::Walk:
@@ -130,7 +149,9 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
       case SolutionStep::Wait:
         break;
     }
+    int before = player.frames;
     playing = player.Frame() && player.FinishTurn();
+    if (stepObserver) stepObserver(step, player.frames - before, 0);
   }
   for (int i = 0; i < kSettleFrames && playing; ++i) playing = player.Frame();
   result.timeLeft = Game.timeLeft;

@@ -20,10 +20,16 @@ struct ReplayResult {
 // Called after every tick with the tick number (for tracing).
 using ReplayObserver = std::function<void(int tick)>;
 
+// Called after every step of the solution with the frames it took (a wait or a move takes one,
+// the frames of a lever's turn follow the pull) and, for an item choice, the Select Button
+// presses that make it.
+using StepObserver = std::function<void(const SolutionStep& step, int frames, int selectPresses)>;
+
 // Plays table row `row` (the level table must be parsed and hold it) with the moves of
 // `solution`, seeding the random generator with `seed`.
 ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
-                            const ReplayObserver& observer = nullptr);
+                            const ReplayObserver& observer = nullptr,
+                            const StepObserver& stepObserver = nullptr);
 
 // The parser ends the first map line of every row with a zero byte (its CR became the line's
 // terminator), which the cave start reads as the end of the text; this puts the CR back so

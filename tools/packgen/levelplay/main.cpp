@@ -1,8 +1,11 @@
 // levelplay: plays the stored solutions of the caves headless, for level authors.
-//   levelplay [--levels DIR] [--row N] [--seed S] [--show T] [--trace]
+//   levelplay [--levels DIR] [--row N] [--seed S] [--show T] [--trace] [--script FILE]
 // Without --row every cave is played: its solution and its all-diamonds solution, each under
 // five seeds from S on when the cave is random. --show T
 // prints the cave at tick T, --trace after every tick; a failed cave is printed where it ended.
+// --script FILE (with --row) writes the solution as commands for the game's headless --script
+// driver: append it to commands that open the cave (the first line must run on the cave
+// screen's first frame), and it plays the cave in the real game, with a screenshot now and then.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,11 +17,51 @@
 #include "level_replay.h"
 #include "level_source.h"
 
+namespace {
+
+const char* KeyName(int direction) {
+  switch (direction) {
+    case 1: return "left";
+    case 2: return "right";
+    case 3: return "up";
+    default: return "down";
+  }
+}
+
+// The solution as headless commands: one 200 ms frame per tick, each move a key press.
+int WriteScript(const CaveSource& cave, int index, const char* path) {
+  FILE* out = std::fopen(path, "w");
+  if (out == nullptr) return 1;
+  std::fprintf(out, "# cave %d, %s: its solution, one 200 ms frame per tick\nframe 200\n", cave.row,
+               cave.name.c_str());
+  int tick = 0;
+  ReplayResult r = ReplaySolution(index, cave.solution, 1, nullptr,
+                                  [&](const SolutionStep& step, int frames, int presses) {
+    for (int i = 0; i < presses; ++i) std::fprintf(out, "press select\n");
+    if (step.kind == SolutionStep::Walk) std::fprintf(out, "press %s\n", KeyName(step.value));
+    if (step.kind == SolutionStep::Act) {
+      std::fprintf(out, "key down action\npress %s\nkey up action\n", KeyName(step.value));
+    }
+    if (frames > 0) std::fprintf(out, "frames %d\n", frames);
+    int before = tick;
+    tick += frames;
+    if (before / 25 != tick / 25) std::fprintf(out, "shot cave%d-%03d.png\n", cave.row, tick);
+  });
+  std::fprintf(out, "frames 2\nshot cave%d-won.png\n", cave.row);
+  std::fclose(out);
+  std::printf("cave %d: %s in %d ticks, script written to %s\n", cave.row, r.won ? "won" : "NOT won",
+              r.ticks, path);
+  return r.won ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string folder = "assets/levels";
   int onlyRow = -1, showTick = -1;
   unsigned seed = 1;
   bool trace = false;
+  const char* scriptPath = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
     if (std::strcmp(argv[i], "--levels") == 0) folder = value, ++i;
@@ -26,6 +69,7 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::atoi(value)), ++i;
     else if (std::strcmp(argv[i], "--show") == 0) showTick = std::atoi(value), ++i;
     else if (std::strcmp(argv[i], "--trace") == 0) trace = true;
+    else if (std::strcmp(argv[i], "--script") == 0) scriptPath = value, ++i;
     else {
       std::fprintf(stderr, "levelplay: unknown option '%s'\n", argv[i]);
       return 2;
@@ -50,6 +94,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   RestoreFirstMapLineEnds();
+
+  if (scriptPath != nullptr) {
+    for (size_t index = 0; index < rows.size(); ++index) {
+      if (rows[index].row == onlyRow) return WriteScript(rows[index], static_cast<int>(index), scriptPath);
+    }
+    std::fprintf(stderr, "levelplay: --script needs the --row of a cave\n");
+    return 2;
+  }
 
   int failures = 0;
   for (size_t index = 0; index < rows.size(); ++index) {
