@@ -56,7 +56,8 @@ void ChooseRow(int row) {
 // The world areas: top-left for the previous world, top-right (anchor 58, size anchor 59) for
 // the next one. From the first two worlds the next one is world 2; world 0 is never a target.
 bool TouchWorldAreas(int px, int py) {
-  const int w = std::max(Game.level / kLevelsPerWorld, 1);
+  // A level beyond the last world (a damaged saved game) counts as the last world.
+  const int w = std::clamp(Game.level / kLevelsPerWorld, 1, 4);
   const AnchorPoint next = ScreenAnchor[58], size = ScreenAnchor[59];
   if (w > 1 && InRect(0, 0, size.x, size.y, px, py, false)) {
     JumpToWorld(kLevelsPerWorld * (w - 1));

@@ -154,6 +154,8 @@ TEST_F(GameMenuTest, WorldArrowsJumpAtOnceFromTheMapOrTheFirstWorld) {
       {25, true, kNextWorld, 40},     {25, true, kPreviousWorld, -1},  // world 0 is never a target
       {5, false, kPreviousWorld, -1}, {85, true, kNextWorld, -1},      // no world after the last
       {85, true, kPreviousWorld, 60},
+      {1000, true, kNextWorld, -1},     // a damaged saved level counts as the last world
+      {1000, true, kPreviousWorld, 60},
   };
   for (const auto& c : kCases) {
     OpenMenu(c.level, 3, c.fromMap);
