@@ -44,6 +44,7 @@ enum class Shape {
   Freestanding,  // an object in the open: key colour in all four corners, something in the middle
   Filled,        // a wall piece that joins its neighbours: no key colour at all
   Framed,        // a doorway or frame: some key colour, and a drawing
+  Wisps,         // thinning smoke: transparent corners and a few drawn pixels anywhere
 };
 
 struct Group {
@@ -78,8 +79,8 @@ std::vector<Group> SpriteGroups() {
       {376, 12, Shape::Freestanding, "keys"},
       {kJuniper, 128, Shape::Freestanding, "Juniper"},
       {516, 2, Shape::Freestanding, "explosion flash"},
-      {518, 5, Shape::Framed, "explosion"},
-      {523, 1, Shape::Freestanding, "last smoke"},
+      {518, 4, Shape::Framed, "explosion"},
+      {522, 2, Shape::Wisps, "last smoke"},
       {524, 8, Shape::Freestanding, "bombs"},
       {532, 1, Shape::Freestanding, "unused chip"},
       {533, 2, Shape::Filled, "pass wall and change wall"},
@@ -133,6 +134,11 @@ TEST(CaveArtSprites, KeyColourSurroundsObjectsAndWallPiecesAreSolid) {
         }
         case Shape::Filled:
           EXPECT_EQ(keyed, 0) << g.what << ", image " << image;
+          break;
+        case Shape::Wisps:
+          EXPECT_TRUE(IsKey(s, 0, 0) && IsKey(s, 23, 0) && IsKey(s, 0, 23) && IsKey(s, 23, 23))
+              << g.what << ", image " << image << ": a corner is not transparent";
+          EXPECT_LT(keyed, 24 * 24 - 20) << g.what << ", image " << image;
           break;
         case Shape::Framed:
           EXPECT_GT(keyed, 0) << g.what << ", image " << image;

@@ -54,7 +54,7 @@ void Moth(const Theme& theme, int frame, Layer& layer) {
   static const float kSpread[4] = {1.0f, 0.72f, 0.42f, 0.72f};  // one wing beat over four frames
   float s = kSpread[frame];
   Ramp wing = MakeRamp(theme.leftCreature);
-  Ramp body = MakeRamp(Scale(theme.leftCreature, 0.5f));
+  Ramp body = MakeRamp(Mix(Scale(theme.leftCreature, 0.4f), Rgb{60, 40, 50}, 0.5f));
   int lift = frame == 2 ? -1 : 0;
   Ramp spot = MakeRamp(Mix(theme.leftCreature, Rgb{255, 240, 200}, 0.5f));
   // lower wings first, then the upper ones over them, each with its own dark edge

@@ -86,44 +86,53 @@ void DrawGrowthDiamond(int frame, Layer& layer) {
   if (sparkle < 3) Sparkle(layer, 8 + (frame & 31) / 8 * 3, 8, sparkle == 1 ? 2 : 1, kWhite, Rgb{180, 255, 220});
 }
 
-// Eight frames: a flash, a fireball that fills the cell, then smoke that thins away.
+// Eight frames: a flash, a fireball that fills the cell, then puffs of smoke that drift apart.
 void DrawExplosion(int frame, Layer& layer) {
-  static const float kRadius[8] = {6, 10, 14, 17, 17, 16, 14, 12};
+  static const float kRadius[5] = {6, 10, 14, 17, 17};
   frame &= 7;
-  float r = kRadius[frame];
-  for (int y = 0; y < kTile; ++y) {
-    for (int x = 0; x < kTile; ++x) {
-      float dx = x + 0.5f - 12.0f, dy = y + 0.5f - 12.0f;
-      float d = std::sqrt(dx * dx + dy * dy);
-      float n = TileNoise(float(x), float(y), 4, 240, 700 + uint32_t(frame)) - 0.5f;
-      float heat = 1.0f - d / r + n * 0.5f;
-      if (heat <= 0) continue;
-      if (frame <= 4) {
+  if (frame <= 4) {
+    float r = kRadius[frame];
+    // white core, yellow, orange, red, a dark red edge
+    static const Rgb kFire[7] = {{110, 30, 30}, {170, 50, 30}, {220, 80, 32}, {250, 140, 40},
+                                 {255, 196, 70}, {255, 232, 140}, {255, 252, 220}};
+    for (int y = 0; y < kTile; ++y) {
+      for (int x = 0; x < kTile; ++x) {
+        float dx = x + 0.5f - 12.0f, dy = y + 0.5f - 12.0f;
+        float n = TileNoise(float(x), float(y), 4, 240, 700 + uint32_t(frame)) - 0.5f;
+        float heat = 1.0f - std::sqrt(dx * dx + dy * dy) / r + n * 0.5f;
+        if (heat <= 0) continue;
         float hot = heat + (frame < 2 ? 0.4f : 0.0f) - (frame == 4 ? 0.25f : 0.0f);
-        // white core, yellow, orange, red, a dark red edge
-        static const Rgb kFire[7] = {{110, 30, 30}, {170, 50, 30}, {220, 80, 32}, {250, 140, 40},
-                                     {255, 196, 70}, {255, 232, 140}, {255, 252, 220}};
-        int level = std::clamp(int(hot * 8.0f), 0, 6);
-        layer.Put(x, y, kFire[level]);
-      } else {
-        // smoke in puffs that thin out: a dither pattern grows with the frame
-        float keep = heat + n * 0.3f - (frame - 5) * 0.18f;
-        if (keep <= 0.05f) continue;
-        if (frame == 7 && (x + y) % 2 == 0) continue;
-        Ramp smoke = MakeRamp(Rgb{120, 108, 110});
-        float puff = TileNoise(float(x), float(y), 6, 240, 710 + uint32_t(frame));
-        Rgb c = smoke.At(0.05f + puff * 0.9f + n * 0.4f);
-        if (frame == 5 && heat > 0.5f && Hash01(x, y, 77) > 0.7f) c = Rgb{250, 150, 50};  // embers
-        layer.Put(x, y, c);
+        layer.Put(x, y, kFire[std::clamp(int(hot * 8.0f), 0, 6)]);
       }
     }
-  }
-  if (frame < 3) {  // sparks flying out
-    for (int i = 0; i < 6; ++i) {
-      float a = i * kPi / 3.0f + 0.4f;
-      float dist = 6.0f + frame * 4.0f;
-      layer.Put(int(12 + std::cos(a) * dist), int(12 + std::sin(a) * dist), Rgb{255, 240, 160});
+    if (frame < 3) {  // sparks flying out
+      for (int i = 0; i < 6; ++i) {
+        float a = i * kPi / 3.0f + 0.4f;
+        float dist = 6.0f + frame * 4.0f;
+        layer.Put(int(12 + std::cos(a) * dist), int(12 + std::sin(a) * dist), Rgb{255, 240, 160});
+      }
     }
+    return;
+  }
+  // five puffs, each a shaded ball, spreading and shrinking
+  int step = frame - 5;
+  float dist = 4.5f + step * 2.2f, radius = 6.5f - step * 1.6f;
+  Ramp smoke = MakeRamp(Rgb{128, 116, 118});
+  for (int i = 0; i < 5; ++i) {
+    float a = i * 2.0f * kPi / 5.0f + 0.3f + step * 0.2f;
+    Layer puff;
+    ShadedEllipse(puff, 12.0f + std::cos(a) * dist, 12.0f + std::sin(a) * dist, radius, radius * 0.9f, smoke);
+    Over(layer, puff);
+  }
+  if (step == 0) {  // the last embers glow between the puffs
+    for (int y = 6; y < 18; ++y)
+      for (int x = 6; x < 18; ++x)
+        if (Hash01(x, y, 77) > 0.82f) layer.Put(x, y, Hash01(x, y, 78) > 0.5f ? Rgb{250, 150, 50} : Rgb{255, 220, 110});
+  }
+  if (step == 2) {  // thinning away
+    for (int y = 0; y < kTile; ++y)
+      for (int x = 0; x < kTile; ++x)
+        if ((x + y) % 2 == 0) layer.Clear(x, y);
   }
 }
 
