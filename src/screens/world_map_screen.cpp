@@ -1,25 +1,117 @@
-// The world map, plain for now: a piece of the map picture and the level's name. A touch in the
-// picture enters the cave of the level the hero stands on; the status bar's menu button opens
-// the in-game menu.
+// The world map screen: the map pictures under the open level points, the name of the level the
+// hero walks to, and the hero itself. Touching an open level walks the hero there; touching the
+// level the hero stands on enters its cave, through its hint when the setting asks for it.
+#include <algorithm>
+#include <cmath>
+
 #include "audio/sound.h"
 #include "cave/cave.h"
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
 #include "frame/frame_state.h"
+#include "frame/ticks.h"
+#include "screens/dialogs.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/world_map.h"
 #include "screens/world_map_hooks.h"
 #include "store/settings.h"
-#include "view/camera.h"
-#include "screens/dialogs.h"
 #include "view/text.h"
-
-int32_t MapWalkTarget = -1;
 
 namespace {
 
+constexpr int kUpperMapPicture = 617;
 constexpr int kLowerMapStrip = 618;
+constexpr int kOpenPoint = 569;
+constexpr int kAllDiamondsPoint = 570;
+constexpr int kHeroFrames[2] = {240, 412};  // each hero's standing picture; the walks follow
+constexpr int kWalkUp = 8, kWalkDown = 16, kWalkRight = 24, kWalkLeft = 56;
+constexpr int kFootstepSound = 2;
+constexpr int kClickSound = 25;
+constexpr int kMenuButtonSize = 24;  // the status bar's menu button: the screen's bottom-right corner
+// The lower strip starts showing once the view reaches 240 pixels above it.
+constexpr int kLowerStripSeenFrom = kLowerStripTop - kMapViewSize;
+
+const char* LevelName(int level) {
+  if (level < 0 || level >= kLevelsPerGame) return "";
+  const int row = LevelOrder[level];
+  if (row >= LevelRowCount || LevelTable[row].name == nullptr) return "";
+  return LevelTable[row].name;
+}
+
+bool AllDiamondsCollected(int level) {
+  return level >= 0 && level < kLevelsPerGame && TestMark(Game.allDiamonds, LevelOrder[level]);
+}
+
+void DrawMapPictures() {
+  const int camX = MapState.camX, camY = MapState.camY;
+  if (camY < kLowerStripTop) {
+    // The upper picture begins at map x 140. Until the view is held to its width (from level
+    // 22 on) the view may reach left of it, where the map has nothing to show.
+    const int x = std::max(kUpperMapLeft - camX, 0);
+    const int left = std::max(camX - kUpperMapLeft, 0);
+    const int top = std::max(camY, 0);
+    const Rect source{left, top, std::min(left + kMapViewSize - x, kUpperMapWidth),
+                      std::min(top + kMapViewSize, kLowerStripTop)};
+    if (x > 0) FillBox(Rect{0, 0, x, std::min(kLowerStripTop - camY, kMapViewSize)}, 0);
+    DrawSurface(x, 0, Images[kUpperMapPicture], &source);
+  }
+  if (camY >= kLowerStripSeenFrom) {
+    const Rect source{camX, 0, camX + kMapViewSize, camY - kLowerStripSeenFrom};
+    DrawSurface(0, kLowerStripTop - camY, Images[kLowerMapStrip], &source);
+  }
+}
+
+// Open levels show a point; a level whose cave gave up all its diamonds shows a larger one.
+void DrawLevelPoints() {
+  const int camX = MapState.camX, camY = MapState.camY;
+  for (int level = 0; level < kLevelsPerGame; ++level) {
+    const MapPoint at = MapPositions[level];
+    if (at.x < camX - 8 || at.x >= camX + kMapViewSize + 8) continue;
+    if (at.y < camY - 8 || at.y >= camY + kMapViewSize + 8) continue;
+    if (!LevelOpen(level)) continue;
+    if (AllDiamondsCollected(level)) {
+      DrawSurface(at.x - camX - 7, at.y - camY - 7, Images[kAllDiamondsPoint]);
+    } else {
+      DrawSurface(at.x - camX - 2, at.y - camY - 2, Images[kOpenPoint]);
+    }
+  }
+}
+
+// The walk target's name under its point, placed once per target and moved left when the width
+// a label takes would pass the right edge of the view.
+void DrawNameLabel() {
+  const int target = MapWalkTarget;
+  if (target < 0 || target >= kLevelsPerGame) return;
+  const char* name = LevelName(target);
+  if (MapState.labelX == 0 && MapState.labelY == 0) {
+    const MapPoint at = MapPositions[target];
+    int x = at.x - MapState.camX + 2;
+    const int width = SmallTextWidth(name);
+    if (x + width > kMapViewSize) x = kMapViewSize - width;
+    MapState.labelX = x + MapState.camX;
+    MapState.labelY = at.y + 2 + (AllDiamondsCollected(target) ? 4 : 0);  // clear of the larger point
+  }
+  DrawText(name, MapState.labelX - MapState.camX, MapState.labelY - MapState.camY, 0);
+}
+
+void DrawHero() {
+  const int base = kHeroFrames[Game.hero == 1 ? 1 : 0];
+  int image = base;
+  const double dx = MapState.directionX, dy = MapState.directionY;
+  if (dx != 0 || dy != 0) {
+    MapState.walkFrame = (MapState.walkFrame + TicksOf(50)) & 7;
+    if (std::fabs(dx) > std::fabs(dy)) {
+      image = base + (dx < 0 ? kWalkLeft : kWalkRight) + MapState.walkFrame;
+    } else {
+      image = base + (dy < 0 ? kWalkUp : kWalkDown) + MapState.walkFrame;
+    }
+    if (TicksOf(240) != 0) CaveSound(kFootstepSound);
+  }
+  DrawSurface(static_cast<int>(MapState.heroX) - MapState.camX - 15,
+              static_cast<int>(MapState.heroY) - MapState.camY - 22, Images[image]);
+}
 
 // The screen after the map by the hint setting: 0 always shows the hint, 2 never, 1 only the
 // first time the cave is entered.
@@ -35,36 +127,59 @@ void EnterCave() {
   StopSounds();
   Game.levelToStart = Game.level;
   StartCave(false);
-  int cave = Game.level >= 0 && Game.level < kLevelsPerGame ? LevelOrder[Game.level] : -1;
+  const int cave = LevelOrder[Game.levelToStart];
   GoToScreen(ScreenForHints(cave), true);
   SetMark(Game.hintShown, cave);
 }
 
+// A touch at map point (x, y). A walking hero takes any open level as its new target and turns
+// towards it at the next point; a standing hero enters its own level's cave, or sets out for a
+// level whose pathway is open.
+void PickLevel(int x, int y) {
+  if (MapState.waypoint != -1) {
+    const int level = NearestLevel(x, y, kTouchReach);
+    if (level == -1) return;
+    MapWalkTarget = level;
+    MapState.labelX = MapState.labelY = 0;
+    CaveSound(kClickSound);
+    return;
+  }
+  MapWalkTarget = NearestLevel(x, y, kTouchReach);
+  if (MapWalkTarget == -1) return;
+  CaveSound(kClickSound);
+  if (MapWalkTarget == Game.level) {
+    EnterCave();
+  } else if (PathOpen(MapWalkTarget, Game.level)) {
+    NextLeg();
+    MapState.labelX = MapState.labelY = 0;
+  } else {
+    MapWalkTarget = -1;
+  }
+}
+
 }  // namespace
-
-void ResetMapView() {}
-
-void RecentreWorldMap(int) { ResetMapView(); }
 
 void WorldMapDraw(bool first) {
   if (first) {
     if (PreviousScreen == CavePlay) StopSounds();
+    MapState.labelX = MapState.labelY = 0;
     CaveOver = 1;
   }
-  Rect view{400, 0, 640, kViewSize};
-  DrawSurface(0, 0, Images[kLowerMapStrip], &view);
-  if (Game.level >= 0 && Game.level < kLevelsPerGame && LevelOrder[Game.level] < LevelRowCount) {
-    const char* name = LevelTable[LevelOrder[Game.level]].name;
-    if (name != nullptr) DrawText(name, 8, 8, 0);
-  }
+  StepWorldMap();
+  DrawMapPictures();
+  DrawLevelPoints();
+  DrawNameLabel();
+  DrawHero();
 }
 
 void WorldMapTouch(int px, int py) {
-  if (px < kViewSize && py < kViewSize) {
-    CaveSound(25);
-    EnterCave();
+  // Only the map window picks levels: the points under the status bar are not shown.
+  if (px >= 0 && px < kMapViewSize && py >= 0 && py < kMapViewSize) {
+    PickLevel(px + MapState.camX, py + MapState.camY);
   }
-  // The status bar's menu button: the bottom-right 24 x 24 pixels of the screen.
   const int right = DisplayWidth(), bottom = DisplayHeight();
-  if (InRect(right - 24, bottom - 24, right, bottom, px, py, true)) GoToScreen(GameMenu, true);
+  if (InRect(right - kMenuButtonSize, bottom - kMenuButtonSize, right, bottom, px, py, false)) {
+    CaveSound(kClickSound);
+    GoToScreen(GameMenu, true);
+  }
 }
