@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,8 @@ BENCHMARK(BM_GifsOurDecoder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GifsGiflib)->Unit(benchmark::kMillisecond);
 
 // Keeps the real and CPU time per iteration of each benchmark for the ratio printed after the
-// table. On a busy machine the CPU times are the steadier comparison.
+// table: the median when repetitions were asked for (--benchmark_repetitions), else the last
+// run. On a busy machine the CPU times are the steadier comparison.
 struct Timing {
   double real = 0;
   double cpu = 0;
@@ -149,8 +151,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-        times_[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      if (run.error_occurred) continue;
+      const Timing timing = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      if (run.run_type == Run::RT_Iteration && medians_.count(run.run_name.function_name) == 0) {
+        times_[run.run_name.function_name] = timing;
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_.insert(run.run_name.function_name);
+        times_[run.run_name.function_name] = timing;
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -159,6 +166,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, Timing> times_;
+  std::set<std::string> medians_;
 };
 
 // The two decoders must agree on every GIF, or the comparison means nothing.
