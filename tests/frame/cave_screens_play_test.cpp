@@ -87,14 +87,15 @@ class CaveScreensRun : public testing::Test {
   }
   std::string Dump() const { return dir_.Read("end.txt"); }
 
-  // Title, new game, hero and name (Ok, Ok), the introduction, the map, the hints (Ok), the cave.
+  // Title, new game, hero and name (Ok, Ok), the introduction, the map (the hero's own level),
+  // the hints (Ok), the cave.
   static constexpr const char* kIntoTheCave =
       "wait 3000\n"
       "tap 120 37\nwait 700\nexpect screen 3\n"
       "tap 70 195\nwait 700\nexpect screen 2\n"
       "tap 70 195\nwait 700\nexpect screen 10\n"
       "tap 50 50\nwait 700\nexpect screen 11\n"
-      "tap 120 120\nwait 700\nexpect screen 12\n"
+      "wait 2500\ntap 163 205\nwait 700\nexpect screen 12\n"  // level 20's point once the view settled
       "tap 110 200\nwait 600\nexpect screen 13\n"
       "expect level 20\n";
 
