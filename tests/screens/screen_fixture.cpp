@@ -18,6 +18,7 @@
 #include "frame/random.h"
 #include "frame/ticks.h"
 #include "screens/screen.h"
+#include "store/settings.h"
 
 void ScreenTest::SetUp() {
   back_ = NewSurface(240, 320);
@@ -48,6 +49,7 @@ void ScreenTest::SetUp() {
   StylusHeld = 0;
   ScrollFlags = 0;
   // The settings screens save the stores: keep them out of the source tree.
+  savedProgramDir_ = ProgramDir();
   std::string pattern = (std::filesystem::temp_directory_path() / "delvers-screens-XXXXXX").string();
   if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
   SetProgramDir(dir_.c_str());
@@ -66,7 +68,15 @@ void ScreenTest::TearDown() {
   FreeSurface(NewScreen);
   FreeSurface(EffectSurface);
   OldScreen = NewScreen = EffectSurface = nullptr;
+  // Leave the game-wide records as a fresh program has them, for the tests that follow.
   CurrentLevel = nullptr;
+  for (LevelInfo& row : LevelTable) row = LevelInfo{};
+  LevelRowCount = 0;
+  Game = GameState{};
+  ResetSettings();
+  ShowScreen(StartScreen);
+  RequestedScreen = TitleMenu;
+  SetProgramDir(savedProgramDir_.c_str());
   std::error_code ignored;
   if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
 }

@@ -34,4 +34,5 @@ class ScreenTest : public ::testing::Test {
   Surface* back_ = nullptr;
   std::string levelText_;
   std::string dir_;
+  std::string savedProgramDir_;
 };
