@@ -1,41 +1,119 @@
-// The hints before a cave and the help pages, plain for now: the hint text and the buttons.
-#include <algorithm>
+// The help pages with the item page and the credits, and the hints shown before a cave.
+#include <cstdio>
 
+#include "audio/sound.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
+#include "frame/frame_state.h"
 #include "screens/anchored_dialog.h"
+#include "screens/help_text.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "view/text.h"
 
 namespace {
+
+constexpr int kItemPicture = 573;
+constexpr int kCreditsTitleShift = 10;
+constexpr int kCancelDrop = 5;  // the help screen's Cancel sits 5 pixels below its anchor
+
+// 0 while the main help text is shown, item + 1 while an item's help is.
+int32_t OpenItem = 0;
+char ItemTitle[32];
+
+const char* ShownHelpText() { return OpenItem != 0 ? kHelpItems[OpenItem - 1].text : kHelpText; }
+
+void ShowMainHelp(int page) {
+  OpenItem = 0;
+  LayoutText(kHelpText, LongTextLayout);
+  TextPager.currentPage = page;
+}
+
+void OpenHelpItem(int item) {
+  OpenItem = item + 1;
+  std::snprintf(ItemTitle, sizeof ItemTitle, "%s help", kHelpItems[item].name);
+  LayoutText(kHelpItems[item].text, LongTextLayout);
+  TextPager.currentPage = 0;
+}
+
+// The item page has no Cancel: its back arrow leads back.
+bool HelpHasCancel() { return OpenItem != 0 || TextPager.currentPage != kHelpItemPage; }
+
+AnchorPoint HelpCancelAt() { return AnchorPoint{ScreenAnchor[20].x, static_cast<int16_t>(ScreenAnchor[20].y + kCancelDrop)}; }
+
+void TouchItemBoxes(int px, int py) {
+  for (int item = 0; item < kHelpItemCount; ++item) {
+    const ItemBox box = HelpItemBox(item);
+    if (InRect(box.left, box.top, box.right, box.bottom, px, py, true)) {
+      OpenHelpItem(item);
+      return;
+    }
+  }
+}
 
 const char* HintText() {
   return CurrentLevel != nullptr && CurrentLevel->hint != nullptr ? CurrentLevel->hint : "";
 }
 
+// Each world has its own backdrop; a damaged level number keeps to the five of them.
+int WorldBackdrop() {
+  const int world = Game.levelToStart / 20;
+  return world < 0 ? 0 : world > 4 ? 4 : world;
+}
+
 }  // namespace
 
-void HintsDraw(bool first) {
-  if (first) {
-    LayoutText(HintText(), LongTextLayout);
-    TextPager.currentPage = 0;
-  }
-  DrawHeader(std::clamp(Game.level / 20, 0, 4));  // the backdrop of the world being played
-  DrawTitleAt("Hints", 54);
-  DrawTextPage(ScreenAnchor[55].x, ScreenAnchor[55].y, HintText());
-  DrawButtonAt(kOkLabel, 19);
-}
-
-void HintsTouch(int px, int py) {
-  if (ButtonAtHit(kOkLabel, 19, px, py)) GoToScreen(CavePlay, true);
-}
-
-void HelpDraw(bool) {
+void HelpDraw(bool first) {
+  if (first) ShowMainHelp(0);
   DrawHeader(kCurrentHeader);
-  DrawTitleAt("Game Help", 67);
-  DrawButtonAt(kCancelLabel, 20);
+  const AnchorPoint title = ScreenAnchor[67];
+  if (OpenItem != 0) {
+    DrawText(ItemTitle, title.x, title.y, 2);
+  } else if (TextPager.currentPage >= kFirstCreditsPage) {
+    DrawText("Credits", title.x + kCreditsTitleShift, title.y, 2);
+  } else {
+    DrawText("Game Help", title.x, title.y, 2);
+  }
+  DrawTextPage(ScreenAnchor[68].x, ScreenAnchor[68].y, ShownHelpText());
+  if (OpenItem == 0 && TextPager.currentPage == kHelpItemPage) {
+    DrawSurface(ScreenAnchor[69].x, ScreenAnchor[69].y, Images[kItemPicture]);
+  }
+  DrawPageArrows(true);
+  if (HelpHasCancel()) {
+    const AnchorPoint cancel = HelpCancelAt();
+    DrawButton(cancel.x, cancel.y, kCancelLabel, false);
+  }
 }
 
 void HelpTouch(int px, int py) {
-  if (ButtonAtHit(kCancelLabel, 20, px, py)) GoToScreen(GameMenu, true);
+  const PageArrowTouch arrow = TouchPageArrows(px, py);
+  if (OpenItem != 0) {
+    // Back on the item's first page shows the item page again.
+    if (arrow == BackOnFirstPage) ShowMainHelp(kHelpItemPage);
+  } else {
+    if (arrow == BackOnFirstPage) GoToScreen(GameMenu, true);
+    if (TextPager.currentPage == kHelpItemPage) TouchItemBoxes(px, py);
+  }
+  if (HelpHasCancel()) {
+    const AnchorPoint cancel = HelpCancelAt();
+    if (ButtonHit(cancel.x, cancel.y, kCancelLabel, px, py)) GoToScreen(GameMenu, true);
+  }
+}
+
+void HintsDraw(bool first) {
+  if (first) {
+    StopSounds();
+    TextPager.currentPage = 0;
+    LayoutText(HintText(), LongTextLayout);
+  }
+  DrawHeader(WorldBackdrop());
+  DrawTitleAt("Hints", 54);
+  DrawTextPage(ScreenAnchor[55].x, ScreenAnchor[55].y, HintText());
+  DrawButtonAt(kOkLabel, 19);
+  DrawPageArrows(false);
+}
+
+void HintsTouch(int px, int py) {
+  TouchPageArrows(px, py);
+  if (ButtonAtHit(kOkLabel, 19, px, py)) GoToScreen(CavePlay, true);
 }

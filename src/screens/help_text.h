@@ -1,0 +1,28 @@
+// The texts of the help screen: the instructions with the item page and the credits as one
+// paginated text, and the help of each item shown in the status bar.
+#pragma once
+
+// Page 0 and 1: the instructions; page 2: "Tap on the item ..." over the item pictures;
+// page 3 on: the credits.
+extern const char* const kHelpText;
+
+constexpr int kHelpItemCount = 11;
+constexpr int kHelpItemPage = 2;
+constexpr int kFirstCreditsPage = 3;
+
+struct HelpItem {
+  const char* name;  // shown in the title as "<name> help"
+  const char* text;
+};
+
+// In the order of their pictures on the item page: bomb, trophy, heart, hammer, diamond, clock,
+// boot, skull, key, hint, menu.
+extern const HelpItem kHelpItems[kHelpItemCount];
+
+struct ItemBox {
+  int left, top, right, bottom;  // right and bottom exclusive
+};
+
+// The touch box of item 0 to 10 on the item page: three rows of three 50 x 25 boxes and a last
+// row of two, shifted half a box to the right.
+ItemBox HelpItemBox(int item);

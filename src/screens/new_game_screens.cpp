@@ -1,0 +1,151 @@
+// The new-game screens: the hero selection with its idle animations, the name entry with the
+// on-screen keyboard, and the introduction picture that hands the game to the world map.
+#include <cstring>
+
+#include "audio/sound.h"
+#include "cave/game_state.h"
+#include "frame/frame_state.h"
+#include "frame/input.h"
+#include "frame/random.h"
+#include "frame/ticks.h"
+#include "screens/anchored_dialog.h"
+#include "screens/new_game.h"
+#include "screens/screen.h"
+#include "screens/screen_branches.h"
+#include "store/player_name.h"
+
+namespace {
+
+constexpr int kSelectionMark = 572;
+constexpr int kIntroPicture = 616;
+constexpr int kHeroBox = 24;  // each hero's touch box is the 24 x 24 picture
+
+struct HeroLook {
+  int standing;         // the still picture
+  int firstAnimation;   // frame f of animation kind k is firstAnimation + 8k + f
+  int pictureAnchor;
+  const char* label;    // '[' shows the registered-trademark mark
+  int labelAnchor;
+  int touchSound;
+};
+
+constexpr HeroLook kHeroLooks[2] = {
+    /* Tobin */ {240, 216, 7, "Tobin[", 10, 26},
+    /* Juniper */ {412, 388, 9, "Juniper[", 11, 15},
+};
+
+constexpr int kAnimationFrames = 8;
+constexpr int kAnimationKinds = 4;
+constexpr int kAnimationSounds[kAnimationKinds] = {32, 16, 20, 31};
+constexpr int kSecondsBetweenAnimations = 3;  // an animation starts when more have passed
+
+// The selected hero's idle animation.
+struct HeroAnimation {
+  int32_t frame;    // 0 still, 1 to 7 the frame being shown
+  int32_t seconds;  // whole seconds since the last animation started
+  int32_t kind;     // 0 to 3
+};
+
+HeroAnimation Animation;
+
+void AdvanceAnimation() {
+  if (Animation.frame != 0) {
+    Animation.frame += TicksOf(80);
+    if (Animation.frame >= kAnimationFrames) Animation.frame = 0;
+  }
+  Animation.seconds += TicksOf(1000);
+  if (Animation.seconds > kSecondsBetweenAnimations) {
+    Animation.seconds = 0;
+    Animation.frame = 1;
+    Animation.kind = static_cast<int32_t>(kAnimationKinds * RandomFraction()) % kAnimationKinds;
+    PlaySound(kAnimationSounds[Animation.kind]);
+  }
+}
+
+void DrawHero(int hero) {
+  const HeroLook& look = kHeroLooks[hero];
+  int picture = look.standing;
+  if (hero == Game.hero && Animation.frame != 0) {
+    picture = look.firstAnimation + kAnimationFrames * Animation.kind + Animation.frame;
+  }
+  const AnchorPoint at = ScreenAnchor[look.pictureAnchor];
+  DrawSurface(at.x, at.y, Images[picture]);
+}
+
+}  // namespace
+
+void HeroSelectDraw(bool first) {
+  if (first) {
+    Animation.frame = 0;
+    Animation.seconds = 0;
+  }
+  AdvanceAnimation();
+  DrawHeader(kCurrentHeader);
+  DrawTitleAt("Start New Game", 4);
+  DrawText("Select your hero:", ScreenAnchor[5].x, ScreenAnchor[5].y, 0);
+
+  const int selected = Game.hero == 1 ? 1 : 0;
+  DrawSurface(ScreenAnchor[selected].x - 18, ScreenAnchor[0].y - 16, Images[kSelectionMark]);
+  DrawHero(0);
+  DrawText("or", ScreenAnchor[8].x, ScreenAnchor[8].y, 0);
+  DrawHero(1);
+  const HeroLook& look = kHeroLooks[selected];
+  DrawText(look.label, ScreenAnchor[look.labelAnchor].x, ScreenAnchor[look.labelAnchor].y, 0);
+  DrawOkCancel();
+}
+
+void HeroSelectTouch(int px, int py) {
+  for (int hero = 0; hero < 2; ++hero) {
+    const AnchorPoint box = ScreenAnchor[hero];
+    if (!InRect(box.x, box.y, box.x + kHeroBox, box.y + kHeroBox, px, py, false)) continue;
+    NewGame(hero);
+    Animation.frame = 0;
+    Animation.seconds = 0;
+    PlaySound(kHeroLooks[hero].touchSound);
+  }
+  if (OkHit(px, py)) {
+    GoToScreen(NameEntry, true);
+    PickNextHeader();
+  }
+  if (CancelHit(px, py)) {
+    GoToScreen(TitleMenu, true);
+    PickNextHeader();
+  }
+}
+
+void NameEntryDraw(bool first) {
+  if (first) NameCursor = KeyboardCursor{0, 0};
+  DrawHeader(kCurrentHeader);
+  DrawTitleAt("Start New Game", 12);
+  DrawText("Enter your name:", ScreenAnchor[13].x, ScreenAnchor[13].y, 0);
+  FrameBox(Rect{ScreenAnchor[14].x, ScreenAnchor[14].y, ScreenAnchor[15].x, ScreenAnchor[15].y}, kOutlineColour);
+  char name[sizeof Game.playerName + 1] = {};
+  std::memcpy(name, Game.playerName, sizeof Game.playerName);  // a loaded name may lack its end
+  DrawText(name, ScreenAnchor[16].x, ScreenAnchor[16].y, 0);
+  DrawNameKeyboard();
+  DrawOkCancel();
+}
+
+void NameEntryTouch(int px, int py) {
+  if (OkHit(px, py)) {
+    GoToScreen(IntroPicture, true);
+    PickNextHeader();
+    // A hero's own name is what an empty name becomes: it is not the player's to keep.
+    if (!IsStandInName(Game.playerName)) SavePlayerName();
+  }
+  if (CancelHit(px, py)) GoToScreen(TitleMenu, true);
+  TouchNameKeyboard(px, py);
+}
+
+void IntroPictureDraw(bool) { DrawSurface(0, 0, Images[kIntroPicture]); }
+
+// No click: the picture is not a button.
+void IntroPictureTouch(int px, int py) {
+  const AnchorPoint from = ScreenAnchor[17], to = ScreenAnchor[18];
+  if (InRect(from.x, from.y, to.x, to.y, px, py, false)) {
+    GoToScreen(DefineControls, true);
+  } else {
+    GoToScreen(WorldMap, true);
+    PickNextHeader();
+  }
+}
