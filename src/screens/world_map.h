@@ -23,14 +23,14 @@ constexpr int kTouchReach = 100;
 constexpr int kArrivalReach = 4;
 
 struct WorldMapState {
-  int32_t camX, camY;                // map point at the view's top-left
+  int32_t camX, camY;                    // map point at the view's top-left
   int32_t scrollSpeedX, scrollSpeedY;    // -2, 0 or +2 pixels per 20 ms
   int32_t scrollTargetX, scrollTargetY;  // where the glide stops
-  int32_t waypoint;                  // next level on the way, -1 while the hero stands
-  double heroX, heroY;               // the hero's map position
-  double directionX, directionY;     // unit vector of the current leg, (0, 0) standing
-  int32_t labelX, labelY;            // map position of the target's name label, (0, 0) unplaced
-  int32_t walkFrame;                 // 0 to 7
+  int32_t waypoint;                      // next level on the way, -1 while the hero stands
+  double heroX, heroY;                   // the hero's map position
+  double directionX, directionY;         // unit vector of the current leg, (0, 0) standing
+  int32_t labelX, labelY;                // map position of the target's name label, (0, 0) unplaced
+  int32_t walkFrame;                     // 0 to 7
 };
 
 extern WorldMapState MapState;
@@ -48,11 +48,12 @@ int NearestPoint(int x, int y, int64_t* squaredDistance);
 // The level whose point is nearest to (x, y), the lowest index among equal distances; -1 when
 // its squared distance is above limit or its cave is not open.
 int NearestLevel(int x, int y, int limit);
-// Whether the hero may walk from one level to the other: always within the first worlds and
+// Whether the hero may walk from one level to the other: always to or from levels 0 to 20 and
 // within one world, otherwise only when every level in between is open.
 bool PathOpen(int to, int from);
 // The next level on the way from one level to another: worlds are joined at their ends, world 2
-// is entered at 40 and left upwards at 47, and its loop is walked the shorter way over 59-40.
+// is entered at 40 and left upwards at 47, and its loop is crossed over its join (59 to 40)
+// between its last two levels and the levels before 47.
 int NextStep(int from, int to);
 // Heads the hero for the next level on the way to the walk target.
 void NextLeg();
