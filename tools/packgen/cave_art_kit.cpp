@@ -163,6 +163,9 @@ void ToPicture(const Layer& layer, Picture& out) {
   for (int y = 0; y < layer.height; ++y)
     for (int x = 0; x < layer.width; ++x)
       if (layer.IsOn(x, y)) out.At(x, y) = Safe(layer.Get(x, y));
+  // Every keyed picture of the pack starts with the key colour. Solid pieces give up their
+  // top-left pixel for it; where four of them meet it falls on a dark joint.
+  out.At(0, 0) = kKeyMagenta;
 }
 
 void ShadedEllipse(Layer& layer, float cx, float cy, float rx, float ry, const Ramp& ramp, float bumpAmount,

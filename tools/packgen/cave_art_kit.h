@@ -74,7 +74,7 @@ void SoftOutline(Layer& layer, float darkness);
 void Over(Layer& below, const Layer& above);
 Layer Mirrored(const Layer& layer);
 Layer Shifted(const Layer& layer, int dx, int dy);
-// Copy a layer into a keyed picture (magenta where nothing is drawn).
+// Copy a layer into a keyed picture (magenta where nothing is drawn, and at the top-left pixel).
 void ToPicture(const Layer& layer, Picture& out);
 
 // A ball-like shape: for every pixel inside the ellipse, a normal from the ellipsoid, bumped by

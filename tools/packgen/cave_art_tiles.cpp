@@ -379,22 +379,23 @@ void DrawWall(const Theme& t, int set, Layer& layer) {
     int row = y / 8, ly = y % 8;
     int shift = row % 2 ? 6 : 0;
     for (int x = 0; x < kTile; ++x) {
+      // mortar runs along the top and left of each brick, so the cell's corner is a joint
       int bx = Wrap(x + shift, 12), brick = Wrap(x + shift, kTile) / 12;
-      if (ly == 7 || bx == 11) {
+      if (ly == 0 || bx == 0) {
         Rgb m = mortar[2];
         if (set == 2) m = Mix(mortar[3], Rgb{255, 200, 80}, (Hash01(x, y, 3) > 0.5f) ? 0.3f : 0.0f);
         layer.Put(x, y, m);
         continue;
       }
       float level = 0.6f;
-      if (ly == 0 || bx == 0) level = 0.9f;
-      else if (ly == 6 || bx == 10) level = 0.3f;
+      if (ly == 1 || bx == 1) level = 0.9f;
+      else if (ly == 7 || bx == 11) level = 0.3f;
       float tone = Hash01(brick, row, t.seed + 70) * 0.16f - 0.08f;
       level += tone + (Hash01(x, y, t.seed + 71) - 0.5f) * 0.1f;
       Rgb c = ramp.At(level);
-      if (set == 4 && ly < 3 && Hash01(x, row, t.seed + 72) > 0.35f) c = ly == 0 ? Rgb{130, 190, 80} : Rgb{80, 140, 56};
-      if (set == 1 && ly == 1 && bx > 1 && bx < 6) c = Rgb{236, 248, 255};
-      if (set == 3 && ly == 2 && bx == 2) c = Rgb{240, 220, 255};
+      if (set == 4 && ly < 4 && Hash01(x, row, t.seed + 72) > 0.35f) c = ly == 1 ? Rgb{130, 190, 80} : Rgb{80, 140, 56};
+      if (set == 1 && ly == 2 && bx > 2 && bx < 7) c = Rgb{236, 248, 255};
+      if (set == 3 && ly == 3 && bx == 3) c = Rgb{240, 220, 255};
       layer.Put(x, y, c);
     }
   }
