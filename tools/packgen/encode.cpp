@@ -101,7 +101,12 @@ int WriteToVector(GifFileType* gif, const GifByteType* bytes, int length) {
   return length;
 }
 
-std::vector<uint8_t> EncodeGif(const Picture& picture) {
+struct Palette {
+  std::vector<Rgb> colours;
+  std::map<uint32_t, uint8_t> indexOf;  // every colour of the picture to its palette entry
+};
+
+Palette BuildPalette(const Picture& picture, size_t limit) {
   std::map<uint32_t, uint32_t> histogram;
   bool hasKey = false;
   for (Rgb c : picture.pixels) {
@@ -111,7 +116,7 @@ std::vector<uint8_t> EncodeGif(const Picture& picture) {
     }
     ++histogram[Pack(AwayFromKey(c))];
   }
-  size_t room = hasKey ? 255 : 256;
+  size_t room = hasKey ? limit - 1 : limit;
   std::vector<Rgb> palette;
   if (histogram.size() <= room) {
     for (const auto& [colour, count] : histogram) palette.push_back(Unpack(colour));
@@ -140,6 +145,13 @@ std::vector<uint8_t> EncodeGif(const Picture& picture) {
     }
     indexOf[colour] = uint8_t(bestIndex);
   }
+  return {palette, indexOf};
+}
+
+std::vector<uint8_t> EncodeGif(const Picture& picture) {
+  Palette built = BuildPalette(picture, 256);
+  std::vector<Rgb>& palette = built.colours;
+  std::map<uint32_t, uint8_t>& indexOf = built.indexOf;
 
   int bits = 1;
   while ((1u << bits) < palette.size()) ++bits;
@@ -206,6 +218,14 @@ std::vector<uint8_t> EncodeJpeg(const Picture& picture) {
 }
 
 }  // namespace
+
+void LimitColours(Picture& picture, size_t colours) {
+  Palette built = BuildPalette(picture, std::clamp<size_t>(colours, 2, 256));
+  for (Rgb& c : picture.pixels) {
+    if (c == kKeyMagenta) continue;
+    c = built.colours[built.indexOf[Pack(AwayFromKey(c))]];
+  }
+}
 
 std::vector<uint8_t> EncodePicture(const Picture& picture, PictureFormat format) {
   if (picture.width <= 0 || picture.height <= 0 ||

@@ -11,3 +11,8 @@
 // key colour always kept exact). JPEG: quality 90, no chroma subsampling. Empty on failure.
 // The same picture always gives the same bytes.
 std::vector<uint8_t> EncodePicture(const Picture& picture, PictureFormat format);
+
+// Reduces a picture to at most `colours` colours (the key colour kept exact) with the GIF
+// encoder's own median cut. Pictures cut from one another reduced first stay pixel-identical
+// after encoding.
+void LimitColours(Picture& picture, size_t colours);

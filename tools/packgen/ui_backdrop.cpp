@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cave_art_parts.h"
+#include "encode.h"
 #include "ui_families.h"
 #include "ui_kit.h"
 
@@ -193,9 +194,17 @@ void DrawVariant(int variant, Picture& scene) {
 }  // namespace
 
 void DrawBackdropScene(int variant, Picture& scene) {
-  scene.Resize(240, 240);
-  DrawWall(scene);
-  DrawVariant(variant, scene);
+  // Drawn once per variant; a limited palette leaves room for what other pictures add on top,
+  // so pictures cut from the scene keep its exact colours once encoded.
+  static Picture scenes[7];
+  Picture& cached = scenes[std::clamp(variant, 0, 6)];
+  if (cached.width == 0) {
+    cached.Resize(240, 240);
+    DrawWall(cached);
+    DrawVariant(variant, cached);
+    LimitColours(cached, 160);
+  }
+  scene = cached;
 }
 
 bool DrawBackdropPicture(int image, Picture& out) {

@@ -19,7 +19,7 @@ const LetterStyle& StyleOf(GameFont font) {
 
 // Where the pen and the line box sit inside a cell, so outline and shadow stay inside it.
 int PenX(GameFont font) { return font == GameFont::Font2 ? 1 : 0; }
-int LineTop(GameFont font) { return font == GameFont::Font2 ? 2 : 0; }
+int LineTop(GameFont font) { return font == GameFont::Font2 ? 2 : font == GameFont::Small ? 0 : -1; }
 
 // The registered sign, drawn small in the upper part of the line: a ring with an R.
 void DrawRegistered(Picture& cell, const LetterStyle& style, int size) {
@@ -68,14 +68,14 @@ void DrawDeleteMark(Picture& cell, const LetterStyle& style) {
 }
 
 void DrawCaret(Picture& cell, const LetterStyle& style) {
-  for (int y = 0; y < 10; ++y) {
+  for (int y = 1; y <= 10; ++y) {
     cell.Set(2, y + 1, style.shadowColour);
-    cell.Set(1, y, Mix(style.top, style.bottom, y / 9.0f));
+    cell.Set(1, y, Mix(style.top, style.bottom, (y - 1) / 9.0f));
   }
-  cell.Set(0, 0, style.top);
-  cell.Set(2, 0, style.top);
-  cell.Set(0, 9, style.bottom);
-  cell.Set(2, 9, style.bottom);
+  cell.Set(0, 1, style.top);
+  cell.Set(2, 1, style.top);
+  cell.Set(0, 10, style.bottom);
+  cell.Set(2, 10, style.bottom);
 }
 
 void DrawCellContent(Picture& cell, GameFont font, unsigned code) {

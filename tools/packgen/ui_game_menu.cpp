@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cave_art_parts.h"
+#include "encode.h"
 #include "ui_families.h"
 #include "ui_fonts.h"
 #include "ui_kit.h"
@@ -42,22 +43,14 @@ void DrawMenu(const std::string& assets, bool exploreDimmed, Picture& pic) {
     int top = kRowTop + kRowPitch * r;
     RoundPanel(pic, kRowLeft + 1, top + 1, kRowRight - kRowLeft - 2, kRowPitch - 2, 4, Rgb{96, 82, 108}, Rgb{24, 14, 28});
     Bevel(pic, kRowLeft + 2, top + 2, kRowRight - kRowLeft - 4, kRowPitch - 4, 1, true, 0.25f);
-    bool dim = exploreDimmed && r == kExploreRow;
-    Picture icon;
-    icon.Resize(16, 16);
-    DrawIcon(icon, assets, kRowIcons[r], 0, 0);
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) {
-        Rgb c = icon.At(x, y);
-        if (c == kKeyMagenta) continue;
-        if (dim) {
-          int grey = (c.r + c.g + c.b) / 3;
-          c = Mix(Rgb{uint8_t(grey), uint8_t(grey), uint8_t(grey)}, Rgb{96, 82, 108}, 0.5f);
-        }
-        pic.Set(60 + x, top + 6 + y, c);
-      }
-    if (dim) {
-      // The cover shows the row as unavailable: the caption in grey, a little sunken.
+    DrawIcon(pic, assets, kRowIcons[r], 60, top + 6);
+  }
+  // One palette for the board, so the cover (cut from it) matches the menu pixel for pixel.
+  LimitColours(pic, 200);
+  for (int r = 0; r < 7; ++r) {
+    int top = kRowTop + kRowPitch * r;
+    if (exploreDimmed && r == kExploreRow) {
+      // The cover shows the row as unavailable: the caption in grey.
       Picture caption;
       caption.Resize(100, 24);
       DrawGameText(caption, GameFont::Font2, kRowCaptions[r], 2, 0);
@@ -66,7 +59,7 @@ void DrawMenu(const std::string& assets, bool exploreDimmed, Picture& pic) {
           Rgb c = caption.At(x, y);
           if (c == kKeyMagenta) continue;
           int grey = (c.r + c.g + c.b) / 3;
-          Blend(pic, kCaptionX - 2 + x, top + 2 + y, Mix(Rgb{uint8_t(grey), uint8_t(grey), uint8_t(grey)}, Rgb{96, 82, 108}, 0.55f), 1.0f);
+          pic.Set(kCaptionX - 2 + x, top + 2 + y, Mix(Rgb{uint8_t(grey), uint8_t(grey), uint8_t(grey)}, Rgb{96, 82, 108}, 0.55f));
         }
     } else {
       DrawGameText(pic, GameFont::Font2, kRowCaptions[r], kCaptionX, top + 2);

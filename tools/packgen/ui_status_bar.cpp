@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cave_art_parts.h"
+#include "encode.h"
 #include "ui_families.h"
 #include "ui_kit.h"
 #include "ui_text.h"
@@ -110,6 +111,9 @@ void DrawBar(const BarLayout& l, const std::string& assets, Picture& bar) {
   Button(bar, assets, l.skull, 24, 24, "skull", Rgb{120, 56, 60});
   Button(bar, assets, l.hint, l.hintWidth, l.hintHeight, "hint", Rgb{60, 84, 132});
   Button(bar, assets, l.menu, 24, 24, "menu", Rgb{100, 86, 64});
+  // One exact palette: the game restores parts of the bar from this picture, and the
+  // highlighted icons are cut from it.
+  LimitColours(bar, 256);
 }
 
 // The highlighted icon: the bar's own pixels under the slot, lit up and framed in gold, with

@@ -77,12 +77,12 @@ Mask RenderMask(const LetterStyle& style, unsigned code) {
 }  // namespace
 
 const LetterStyle& Font0Style() {
-  static const LetterStyle style{"truetype/dejavu/DejaVuSans-Bold.ttf", 10, false, {255, 244, 214}, {236, 206, 150},
+  static const LetterStyle style{"truetype/dejavu/DejaVuSansCondensed-Bold.ttf", 10, false, {255, 244, 214}, {236, 206, 150},
                                  false, {}, true, {28, 18, 30}};
   return style;
 }
 const LetterStyle& Font1Style() {
-  static const LetterStyle style{"X11/misc/clB6x10.pcf.gz", 0, false, {255, 226, 120}, {230, 150, 50},
+  static const LetterStyle style{"truetype/dejavu/DejaVuSansCondensed-Bold.ttf", 10, false, {255, 226, 120}, {230, 150, 50},
                                  false, {}, true, {28, 18, 30}};
   return style;
 }
