@@ -164,7 +164,7 @@ TEST_F(CaveScreensRun, MenuExploreAndBackToTheMapForALife) {
   ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
 }
 
-TEST_F(CaveScreensRun, StatusBarInLandscape) {
+TEST_F(CaveScreensRun, StatusBarAndExploreInLandscape) {
   // The orientation is read at start-up from the stored settings.
   SetProgramDir(dir_.path().c_str());
   ResetSettings();
@@ -175,7 +175,11 @@ TEST_F(CaveScreensRun, StatusBarInLandscape) {
       "press right\nwait 250\npress right\nwait 250\npress right\nwait 250\n"
       "press select\nwait 100\nexpect selectedItem 2\n"
       "shot SHOTS/status_bar_landscape.png\n"
-      "tap 308 228\nwait 700\nexpect screen 19\n");
+      "tap 308 228\nwait 700\nexpect screen 19\n"
+      // The explore pad stands over the bar, at (244, 141).
+      "tap 100 164\nwait 700\nexpect screen 17\n"
+      "stylus down 294 171\nwait 400\nshot SHOTS/explore_landscape.png\nstylus up 294 171\n"
+      "tap 280 177\nwait 700\nexpect screen 13\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
 }
 
