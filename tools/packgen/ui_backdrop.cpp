@@ -120,8 +120,12 @@ void Cog(Picture& scene, float cx, float cy) {
     }
 }
 
+// Variants 0 to 4 are the worlds: practice (timber), the heroes' worlds (ice), world 2's crystal,
+// world 3's lava, world 4's jungle; 5 the high scores, 6 the settings.
 void DrawVariant(int variant, Picture& scene) {
   const int pillars[2][2] = {{4, 28}, {212, 236}};
+  const int styleOfVariant[7] = {0, 1, 3, 2, 4, 5, 6};
+  variant = styleOfVariant[std::clamp(variant, 0, 6)];
   for (int p = 0; p < 2; ++p) {
     int x0 = pillars[p][0], x1 = pillars[p][1];
     uint32_t seed = 0x100u * uint32_t(variant + 1) + uint32_t(p);
