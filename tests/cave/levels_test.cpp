@@ -158,3 +158,89 @@ TEST_F(BuiltCaves, TheReplayTellsALossAndAnUnfinishedRunFromAWin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small valid cave; each case below breaks one rule of it.
+CaveSource GoodCave() {
+  CaveSource cave;
+  cave.row = 3;
+  cave.file = "test";
+  cave.name = "Small";
+  cave.hint = "Collect the diamond %4 and leave. ";
+  cave.timeLimit = 30;
+  cave.diamondsNeeded = 1;
+  cave.diamondValue = 5;
+  cave.extraDiamondValue = 10;
+  cave.diamondsTotal = 1;
+  cave.tileSet = 2;
+  cave.map = {"******", "*\"$!#*", "******"};
+  cave.solution = "R3";
+  return cave;
+}
+
+struct BrokenCave {
+  const char* fault;
+  void (*breakIt)(CaveSource&);
+  const char* message;
+};
+
+TEST(CaveSourceRules, EachBrokenRuleIsReported) {
+  const BrokenCave cases[] = {
+      {"open border", [](CaveSource& c) { c.map[1][0] = '!'; }, "not steel wall"},
+      {"dirt in the border", [](CaveSource& c) { c.map[2][3] = '!'; }, "not steel wall"},
+      {"two exits", [](CaveSource& c) { c.map[1][3] = '#'; }, "exactly one exit"},
+      {"no hero", [](CaveSource& c) { c.map[1][1] = '!'; }, "exactly one hero start"},
+      {"ragged map", [](CaveSource& c) { c.map[1] += "*"; }, "another width"},
+      {"a hero in the map", [](CaveSource& c) { c.map[1][3] = 'I'; }, "no element a level may hold"},
+      {"too large", [](CaveSource& c) { c.map.assign(64, std::string(64, '*')); }, "too large"},
+      {"needs more than it holds", [](CaveSource& c) { c.diamondsNeeded = 2; }, "more diamonds"},
+      {"butterfly without a total", [](CaveSource& c) { c.map[1][3] = '1'; }, "give its total"},
+      {"own world, common tiles", [](CaveSource& c) { c.row = 25; }, "tile set"},
+      {"long name", [](CaveSource& c) { c.name = "A Name Far Too Long For The Map"; }, "name"},
+      {"wide letters", [](CaveSource& c) { c.name = "MMMMMwwwww"; }, "wider than its map label"},
+      {"long word in the hint", [](CaveSource& c) { c.hint = "Antidisestablishmentarianism "; }, "too long"},
+      {"picture past 44", [](CaveSource& c) { c.hint = "A wanderer %53 roams. "; }, "element picture"},
+      {"no solution", [](CaveSource& c) { c.solution.clear(); }, "no solution"},
+      {"unknown move", [](CaveSource& c) { c.solution = "R2 X"; }, "unknown move"},
+      {"short clock", [](CaveSource& c) { c.timeLimit = 5; }, "time"},
+  };
+  std::vector<std::string> errors;
+  CheckCave(GoodCave(), errors);
+  for (const std::string& e : errors) ADD_FAILURE() << "the good cave: " << e;
+  for (const BrokenCave& c : cases) {
+    CaveSource cave = GoodCave();
+    c.breakIt(cave);
+    errors.clear();
+    CheckCave(cave, errors);
+    bool found = false;
+    for (const std::string& e : errors) found = found || e.find(c.message) != std::string::npos;
+    EXPECT_TRUE(found) << c.fault;
+  }
+}
+
+TEST(CaveSourceRules, TheTableTextHasTheRowFormatWithCrLf) {
+  std::vector<CaveSource> caves = {GoodCave()};
+  caves[0].row = 0;
+  std::string text = WriteLevelTable(caves);
+  EXPECT_EQ(text,
+            "1\r\n6,3,0,10,1,5,10,30,8,1,2\r\nSmall\r\nCollect the diamond %4 and leave. \r\n"
+            "******\r\n*\"$!#*\r\n******\r\n");
+}
+
+TEST(CaveSourceRules, MovesExpandWithRepeatsSelectionsAndWaits) {
+  std::vector<SolutionStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseSolution("R3 d .2 K l", steps, error));
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps[0].kind, SolutionStep::Walk);
+  EXPECT_EQ(steps[2].value, DirRight);
+  EXPECT_EQ(steps[3].kind, SolutionStep::Act);
+  EXPECT_EQ(steps[3].value, DirDown);
+  EXPECT_EQ(steps[4].kind, SolutionStep::Wait);
+  EXPECT_EQ(steps[6].kind, SolutionStep::Select);
+  EXPECT_EQ(steps[6].value, 3);
+  EXPECT_EQ(steps[7].value, DirLeft);
+}
+
+}  // namespace
