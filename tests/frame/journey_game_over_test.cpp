@@ -1,0 +1,53 @@
+// Journey: a game lost. On a test pack whose level 20 gives three seconds, the player collects
+// the one diamond (40 points) and then runs out of time five times: game over, the score enters
+// the high score table, the list shows it, and Ok leads to the title menu.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/pack.h"
+#include "journey_support.h"
+#include "store/high_scores.h"
+
+namespace {
+
+// width, height, reserved, extra value, needed, value, time bonus, time, effect, total, tiles;
+// then the name, the hint and the map: the hero with the diamond to its right, the exit apart.
+constexpr const char* kShortCave =
+    "7,4,0,40,1,40,10,3,5,1,1\r\n"
+    "Three Seconds\r\n"
+    "Take the diamond and wait.\r\n"
+    "*******\r\n"
+    "*\"$!!!*\r\n"
+    "*!!!!#*\r\n"
+    "*******\r\n";
+
+TEST(Journey, EveryLifeLostLeadsToGameOverTheHighScoresAndTheTitle) {
+  ScratchDir dir;
+  ASSERT_TRUE(BuildPackWithLevels(dir, LevelTableWithRow(20, kShortCave), dir.File("PACK0.DAT")));
+  GameRun run = RunScript(dir, WithShotDir(std::string(kStartToMap) + kMapIntoLevel20 +
+      "# the diamond to the right: 40 points\n"
+      "wait 600\npress right\nwait 300\nexpect score 40\nexpect lives 5\n"
+      "# the time runs out: the hero is lost, and a life with him\n"
+      "wait 3500\nexpect screen 14\n"
+      "wait 2500\nexpect screen 13\nexpect lives 4\n"
+      "# four more times\n"
+      "wait 30000\nexpect screen 16\nexpect lives 0\nexpect score 40\n"
+      "shot SHOTS/game_over_entered.png\n"
+      "# Ok: the high score list with the new entry\n"
+      "tap 110 200\nwait 700\nexpect screen 4\n"
+      "shot SHOTS/high_scores_after_game_over.png\n"
+      "# Ok: the title menu\n"
+      "tap 110 200\nwait 700\nexpect screen 1\n"));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+  // 40 points go above the default entry with 40.
+  SetProgramDir(dir.path().c_str());
+  ResetHighScores();
+  ASSERT_TRUE(LoadHighScores());
+  EXPECT_STREQ(HighScores.entries[6].name, "TOBIN");
+  EXPECT_EQ(HighScores.entries[6].score, 40);
+  EXPECT_EQ(HighScores.entries[7].score, 40);
+}
+
+}  // namespace
