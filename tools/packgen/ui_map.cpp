@@ -214,6 +214,30 @@ void DrawPaths(Picture& pic, int ox, int oy, const std::vector<std::vector<FPoin
   }
 }
 
+// Signboards naming the upper worlds, in open ground away from the pathways.
+void DrawWorldSigns(Picture& pic, int ox, int oy) {
+  struct Sign {
+    int x, y;  // centre, map pixels
+    const char* name;
+    Rgb colour;
+  };
+  const Sign signs[] = {{380, 50, "Jungle Roots", {84, 150, 64}},
+                        {545, 700, "Ember Halls", {214, 88, 40}},
+                        {392, 884, "Crystal Deeps", {150, 106, 224}}};
+  for (const Sign& sign : signs) {
+    LetterStyle style = Font2Style();
+    style.pixelSize = 14;
+    int w = LettersWidth(style, sign.name) + 16, h = 24;
+    int x = sign.x - ox - w / 2, y = sign.y - oy - h / 2;
+    if (x + w < 0 || y + h < 0 || x > pic.width || y > pic.height) continue;
+    Ramp ramp = MakeRamp(sign.colour);
+    SoftShadow(pic, x + 2, y + 2, w, h, 4, 0.4f);
+    RoundPanel(pic, x, y, w, h, 5, ramp[2], ramp[0]);
+    Bevel(pic, x + 1, y + 1, w - 2, h - 2, 1, true, 0.3f);
+    DrawCentred(pic, style, sign.name, x + w / 2, y + (h - LineHeight(style)) / 2 + 1);
+  }
+}
+
 void DrawMapPart(int ox, int oy, int w, int h, Picture& out) {
   out.Resize(w, h);
   for (int y = 0; y < h; ++y)
@@ -224,6 +248,7 @@ void DrawMapPart(int ox, int oy, int w, int h, Picture& out) {
   std::vector<std::vector<FPoint>> curves = Pathways();
   Decorate(out, ox, oy, curves);
   DrawPaths(out, ox, oy, curves);
+  DrawWorldSigns(out, ox, oy);
 }
 
 }  // namespace
