@@ -5,6 +5,7 @@
 #include "cave/cave.h"
 #include "cave/game_state.h"
 #include "frame/frame_state.h"
+#include "store/settings.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ struct DumpWriter {
     std::snprintf(text, sizeof text, "%ld", value);
     Line(name, text);
   }
+  // A progress set as 32 hex digits, byte 0 (caves 0 to 7) first.
+  void Marks(const char* name, const uint8_t* marks) {
+    char text[2 * kProgressBits / 8 + 1];
+    for (int i = 0; i < kProgressBits / 8; ++i) std::snprintf(text + 2 * i, 3, "%02x", marks[i]);
+    Line(name, text);
+  }
 };
 
 }  // namespace
@@ -35,6 +42,9 @@ void WriteStateDump(char* out, int capacity) {
   dump.Number("screen", CurrentScreen);
   dump.Number("requested", RequestedScreen);
   dump.Number("hero", Game.hero);
+  char name[sizeof Game.playerName + 1] = {};
+  for (size_t i = 0; i < sizeof Game.playerName && Game.playerName[i] != 0; ++i) name[i] = Game.playerName[i];
+  dump.Line("playerName", name);
   dump.Number("level", Game.level);
   dump.Number("levelToStart", Game.levelToStart);
   dump.Number("score", Game.score);
@@ -53,6 +63,22 @@ void WriteStateDump(char* out, int capacity) {
   dump.Number("heroY", Cave.heroY);
   dump.Number("exitOpen", Cave.exitOpen);
   dump.Number("turnAngle", Game.turnAngle);
+  dump.Marks("unlocked", Game.unlocked);
+  dump.Marks("allDiamonds", Game.allDiamonds);
+  dump.Marks("completed", Game.completed);
+  dump.Marks("hintShown", Game.hintShown);
+  dump.Number("audioQuality", GameSettings.audioQuality);
+  dump.Number("musicVolume", GameSettings.musicVolume);
+  dump.Number("soundVolume", GameSettings.soundVolume);
+  dump.Number("showHints", GameSettings.showHints);
+  dump.Number("orientation", GameSettings.orientation);
+  dump.Number("controlMethod", GameSettings.controlMethod);
+  char actionKeys[8 * 12 + 4];  // eight numbers of up to 11 characters and their commas
+  int used = 0;
+  for (int32_t key : GameSettings.actionKeys) {
+    used += std::snprintf(actionKeys + used, sizeof actionKeys - used, used == 0 ? "%d" : ",%d", static_cast<int>(key));
+  }
+  dump.Line("actionKeys", actionKeys);
   dump.Number("width", Cave.width);
   dump.Number("height", Cave.height);
   char row[kCaveCells + 1];

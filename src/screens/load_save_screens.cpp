@@ -1,24 +1,55 @@
-// Loading and saving games, plain for now: the lists' titles and their Cancel buttons.
+// Loading a game from a save slot and saving the running one into a slot. A loaded game starts
+// on the world map with its cave rebuilt from the level table; saving leaves the game for the
+// title menu, or for the high score list when the score entered it.
+#include "cave/cave.h"
+#include "cave/game_state.h"
 #include "screens/anchored_dialog.h"
+#include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/slot_list.h"
+#include "store/high_scores.h"
+#include "store/save_slots.h"
 
-void LoadGameDraw(bool) {
+namespace {
+
+constexpr int kLoadTitleAnchor = 21;
+constexpr int kSaveTitleAnchor = 62;
+constexpr int kSlotCancelAnchor = 20;
+
+void DrawSlotScreen(const char* title, int titleAnchor) {
   DrawHeader(kCurrentHeader);
-  DrawTitleAt("Load Game", 21);
-  DrawButtonAt(kCancelLabel, 20);
+  DrawTitleAt(title, titleAnchor);
+  DrawSlotList();
+  DrawButtonAt(kCancelLabel, kSlotCancelAnchor);
 }
+
+}  // namespace
+
+void LoadGameDraw(bool) { DrawSlotScreen("Load Game", kLoadTitleAnchor); }
 
 void LoadGameTouch(int px, int py) {
-  if (ButtonAtHit(kCancelLabel, 20, px, py)) GoToScreen(TitleMenu, true);
+  const int slot = TouchedSlot(px, py);
+  // An empty slot only clicks.
+  if (slot >= 0 && RestoreGameFromSlot(slot)) {
+    SetUpHero(Game.hero);
+    StartCave(true);  // the stored level to start becomes the level and the map stands there
+    GoToScreen(WorldMap, true);
+  }
+  if (ButtonAtHit(kCancelLabel, kSlotCancelAnchor, px, py)) GoToScreen(TitleMenu, true);
 }
 
-void SaveGameDraw(bool) {
-  DrawHeader(kCurrentHeader);
-  DrawTitleAt("Save Game", 62);
-  DrawButtonAt(kCancelLabel, 20);
-}
+void SaveGameDraw(bool) { DrawSlotScreen("Save Game", kSaveTitleAnchor); }
 
 void SaveGameTouch(int px, int py) {
-  if (ButtonAtHit(kCancelLabel, 20, px, py)) GoBack();
+  const int slot = TouchedSlot(px, py);
+  if (slot >= 0 && StoreGameInSlot(slot)) {
+    GoToScreen(TitleMenu, true);
+    // A score that entered the table is shown first; its Ok then leads to the title menu.
+    if (SubmitScore()) {
+      GoToScreen(HighScoresScreen, true);
+      ReturnScreen = TitleMenu;
+    }
+  }
+  if (ButtonAtHit(kCancelLabel, kSlotCancelAnchor, px, py)) GoBack();
 }

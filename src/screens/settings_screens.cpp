@@ -1,63 +1,359 @@
-// The settings family, plain for now: the three screens move among themselves without touching
-// the return register, so the settings screen's Ok or Cancel goes back to whichever screen
-// opened the family.
+// The settings family: the settings screen (audio quality, volumes, hints, orientation),
+// "Define Controls" with its key assignment, and "Control Method". The three screens move among
+// themselves without touching the return register, so the settings screen's Ok or Cancel goes
+// back to whichever screen opened the family.
+#include "screens/settings_screens.h"
+
+#include <cstdio>
+
+#include "audio/sound.h"
 #include "frame/frame_state.h"
+#include "frame/input.h"
+#include "frame/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
-#include "store/settings.h"
+#include "view/text.h"
+
+Settings SettingsCopy;
 
 namespace {
 
+// --- the settings screen ---
+
 constexpr int kSettingsHeader = 6;
+constexpr int kDarkBox = 635;
+constexpr int kLitBox = 636;
+constexpr int kHintChoicesPicture = 640;
+constexpr int kHintMarkedPicture[3] = {637, 638, 639};  // the choice of showHints 0, 1, 2 marked
+constexpr int kOrientationPicture[2] = {641, 642};      // upright or rotated choice marked
 constexpr int kDefineControlsPicture = 643;
+
+constexpr int kLabelsAnchor = 31;
+constexpr int kFirstBoxAnchor = 32;
+constexpr int kHintChoicesAnchor = 33;
+constexpr int kHintChoiceAnchor[3] = {34, 35, 36};
+constexpr int kHintChoiceWidth[3] = {65, 48, 59};
+constexpr int kHintChoiceHeight = 26;
+constexpr int kWarningAnchor = 37;
+constexpr int kDefineControlsAnchor = 38;
+constexpr int kDefineControlsWidth = 83;
+constexpr int kDefineControlsHeight = 31;
+
+// A value 0 to 5 shown as six boxes of 11 x 10, lit up to the value.
+constexpr int kLevelBoxes = 6;
+constexpr int kLevelBoxWidth = 11;
+constexpr int kLevelBoxHeight = 10;
+
+// The orientation pair: the left box chooses the rotated screen, the right one the upright.
+constexpr Rect kRotatedBox{128, 145, 168, 188};
+constexpr Rect kUprightBox{168, 145, 208, 188};
+
+// The note that audio quality and orientation wait for the next start; any touch hides it.
+uint8_t RestartWarning = 0;
+
+int LevelBoxX(int box) { return ScreenAnchor[kFirstBoxAnchor].x + kLevelBoxWidth * box; }
+
+void DrawLevelBoxes(int value, int top) {
+  for (int box = 0; box < kLevelBoxes; ++box) {
+    DrawSurface(LevelBoxX(box), top, Images[box <= value ? kLitBox : kDarkBox]);
+  }
+}
+
+// The box of a row of level boxes under (px, py), with the click; -1 when none.
+int TouchedLevelBox(int top, int px, int py) {
+  for (int box = 0; box < kLevelBoxes; ++box) {
+    if (InRect(LevelBoxX(box), top, LevelBoxX(box) + kLevelBoxWidth, top + kLevelBoxHeight, px, py, true)) {
+      return box;
+    }
+  }
+  return -1;
+}
+
+bool InBox(const Rect& box, int px, int py) { return InRect(box.left, box.top, box.right, box.bottom, px, py, true); }
+
+bool InAnchoredBox(int anchor, int width, int height, int px, int py) {
+  const AnchorPoint at = ScreenAnchor[anchor];
+  return InRect(at.x, at.y, at.x + width, at.y + height, px, py, true);
+}
+
+// --- Define Controls ---
+
+struct ActionRow {
+  const char* label;
+  int action;  // the actionKeys entry the row assigns
+};
+
+constexpr int kActionRows = 6;
+constexpr ActionRow kActionRow[kActionRows] = {
+    /* 0 */ {"Move left:", ActionLeft},
+    /* 1 */ {"Move Right:", ActionRight},
+    /* 2 */ {"Move Up:", ActionUp},
+    /* 3 */ {"Move Down:", ActionDown},
+    /* 4 */ {"Select Button:", ActionSelect},
+    /* 5 */ {"Action Button:", ActionButton},
+};
+
+constexpr int kFirstLabelAnchor = 41;
+constexpr int kRowPitchAnchor = 42;  // its y is the row pitch
+constexpr int kFirstKeyButtonAnchor = 43;
+constexpr int kPromptAnchor = 44;
+constexpr int kControlMethodButtonAnchor = 40;
+// Both key button labels are six characters, so they share one touch box.
+constexpr const char* kPickLabel = " Pick ";
+constexpr const char* kUnpickLabel = "Unpick";
 const char kControlMethodLabel[] = "Select Control Method";
+
+int32_t PromptRow = 0;    // the row whose key is awaited
+int32_t PromptBlink = 0;  // the prompt shows while odd
+
+int RowPitch() { return ScreenAnchor[kRowPitchAnchor].y; }
+
+// --- Control Method ---
+
+constexpr const char* kMethodDescription[2] = {
+    "Continuous Movement: Move in the selected direction for as long as the joy pad is depressed. "
+    "Stop by letting up on the controller. You don't need to let up on the directional pad before "
+    "changing directions. Please note that the Stylus works the same way regardless of the choice "
+    "you make above. To move your hero about the game screen place the tip of the stylus anywhere in "
+    "the playfield. Then move it up or down, left or right and Tobin or Juniper will move in that "
+    "same direction. ",
+    "Step-by-Step Movement: Tap the joy pad in the direction you wish to move and you will move a "
+    "single tile. If you continue to press on the directional pad nothing will happen. You need to "
+    "tap the joy pad for each move you wish to make! Please note that the Stylus works the same way "
+    "regardless of the choice you make above. To move your hero about the game screen place the tip "
+    "of the stylus anywhere in the playfield. Then move it up or down, left or right and Tobin or "
+    "Juniper will move in that same direction. ",
+};
+constexpr const char* kMethodIntroduction[4] = {
+    "  Please select one of",
+    " the following ways to",
+    "    control Tobin and ",
+    "Juniper with the Joy Pad",
+};
+constexpr const char* kContinuousLabel = " Continuous Movement ";
+constexpr const char* kStepByStepLabel = "Step-by-Step Movement";
+constexpr int kIntroductionAnchor = 53;
+constexpr int kIntroductionPitch = 10;
+constexpr int kContinuousAnchor = 47;
+constexpr int kStepByStepAnchor = 48;
+constexpr int kDescriptionAnchor = 51;
+constexpr int kMethodOkAnchor = 45;
+constexpr int kMethodCancelAnchor = 46;
+
+// Input takes any method but 0 as step by step, and so does this screen.
+int MethodShown() { return GameSettings.controlMethod == 0 ? 0 : 1; }
+
+// The text the pager holds: a page is always drawn from the text it was laid out for, even when
+// Cancel has just put the other method back.
+const char* LaidOutDescription = kMethodDescription[0];
+
+void LayOutDescription(int method) {
+  TextPager.currentPage = 0;
+  LaidOutDescription = kMethodDescription[method];
+  LayoutText(LaidOutDescription, ShortTextLayout);
+}
+
+void ChooseMethod(int method) {
+  GameSettings.controlMethod = method;
+  LayOutDescription(method);
+}
 
 }  // namespace
 
-void SettingsDraw(bool) {
+void SettingsDraw(bool first) {
+  if (first) {
+    RestartWarning = 0;
+    TakeSettingsCopy();
+  }
+  const int ax = ScreenAnchor[kLabelsAnchor].x, ay = ScreenAnchor[kLabelsAnchor].y;
   DrawHeader(kSettingsHeader);
   DrawTitleAt("Settings/Controls", 30);
-  DrawSurface(ScreenAnchor[38].x, ScreenAnchor[38].y, Images[kDefineControlsPicture]);
+
+  DrawText("Audio quality:", ax, ay, 0, 6);
+  DrawLevelBoxes(GameSettings.audioQuality, ay + 3);
+  DrawText("Sound volume:", ax - 2, ay + 20, 0);
+  DrawLevelBoxes(GameSettings.soundVolume, ay + 23);
+  DrawText("Music volume:", ax - 2, ay + 40, 0);
+  DrawLevelBoxes(GameSettings.musicVolume, ay + 43);
+
+  DrawText("Show hints:", ax, ay + 60, 0);
+  const AnchorPoint choices = ScreenAnchor[kHintChoicesAnchor];
+  DrawSurface(choices.x, choices.y, Images[kHintChoicesPicture]);
+  const int hints = GameSettings.showHints;
+  if (hints >= 0 && hints <= 2) {
+    const AnchorPoint marked = ScreenAnchor[kHintChoiceAnchor[hints]];
+    DrawSurface(marked.x, marked.y, Images[kHintMarkedPicture[hints]]);
+  }
+
+  const int orientation = GameSettings.orientation;
+  if (orientation == 0 || orientation == 1) {
+    DrawSurface(kRotatedBox.left, kRotatedBox.top, Images[kOrientationPicture[orientation]]);
+  }
+  DrawText("Orientation:", 55, 145, 0);
+
+  if (RestartWarning) {
+    const AnchorPoint warning = ScreenAnchor[kWarningAnchor];
+    DrawSmallText("warning: applied only", warning.x, warning.y);
+    DrawSmallText("   after next restart.", warning.x, warning.y + 7);
+  }
+
+  const AnchorPoint controls = ScreenAnchor[kDefineControlsAnchor];
+  DrawSurface(controls.x, controls.y, Images[kDefineControlsPicture]);
   DrawOkCancel();
 }
 
 void SettingsTouch(int px, int py) {
-  const AnchorPoint controls = ScreenAnchor[38];
-  if (OkHit(px, py) || CancelHit(px, py)) {
+  const int ay = ScreenAnchor[kLabelsAnchor].y;
+  RestartWarning = 0;
+
+  const int quality = TouchedLevelBox(ay + 3, px, py);
+  if (quality >= 0) {
+    GameSettings.audioQuality = quality;
+    RestartWarning = 1;
+  }
+  const int sound = TouchedLevelBox(ay + 23, px, py);
+  if (sound >= 0) {
+    GameSettings.soundVolume = sound;
+    SetSoundVolume(sound);
+  }
+  const int music = TouchedLevelBox(ay + 43, px, py);
+  if (music >= 0) {
+    GameSettings.musicVolume = music;
+    SetMusicVolume(music);
+  }
+
+  if (InBox(kRotatedBox, px, py)) {
+    GameSettings.orientation = 1;
+    RestartWarning = 1;
+  }
+  if (InBox(kUprightBox, px, py)) {
+    GameSettings.orientation = 0;
+    RestartWarning = 1;
+  }
+  for (int choice = 0; choice < 3; ++choice) {
+    if (InAnchoredBox(kHintChoiceAnchor[choice], kHintChoiceWidth[choice], kHintChoiceHeight, px, py)) {
+      GameSettings.showHints = choice;
+    }
+  }
+
+  bool left = false;
+  if (OkHit(px, py)) {
     SaveAllStores();
     GoBack();
+    left = true;
   }
-  if (InRect(controls.x, controls.y, controls.x + 83, controls.y + 31, px, py, true)) GoToScreen(DefineControls, false);
+  if (CancelHit(px, py)) {
+    GameSettings.orientation = SettingsCopy.orientation;
+    GameSettings.audioQuality = SettingsCopy.audioQuality;
+    GameSettings.musicVolume = SettingsCopy.musicVolume;
+    GameSettings.soundVolume = SettingsCopy.soundVolume;
+    GameSettings.showHints = SettingsCopy.showHints;
+    SaveAllStores();
+    SetSoundVolume(GameSettings.soundVolume);
+    SetMusicVolume(GameSettings.musicVolume);
+    GoBack();
+    left = true;
+  }
+  // The controls picture reaches two rows into the Ok button. A touch there that already left
+  // the screen must not also open "Define Controls": GoBack has just made this screen the return
+  // screen, and the family could never be left again.
+  if (!left && InAnchoredBox(kDefineControlsAnchor, kDefineControlsWidth, kDefineControlsHeight, px, py)) {
+    GoToScreen(DefineControls, false);
+  }
 }
 
-void DefineControlsDraw(bool) {
+void DefineControlsDraw(bool first) {
+  if (first) RedefineSlot = 0;
   DrawHeader(kCurrentHeader);
   DrawTitleAt("Define Controls", 39);
-  DrawButtonAt(kControlMethodLabel, 40);
+
+  const AnchorPoint label = ScreenAnchor[kFirstLabelAnchor];
+  const AnchorPoint button = ScreenAnchor[kFirstKeyButtonAnchor];
+  for (int row = 0; row < kActionRows; ++row) {
+    DrawText(kActionRow[row].label, label.x, label.y + RowPitch() * row, 0);
+    const bool hasKey = GameSettings.actionKeys[kActionRow[row].action] != 0;
+    DrawButton(button.x, button.y + RowPitch() * row, hasKey ? kPickLabel : kUnpickLabel, false);
+  }
+
+  PromptBlink += TicksOf(240);
+  if (RedefineSlot != 0 && PromptBlink % 2 != 0) {
+    char prompt[48];
+    std::snprintf(prompt, sizeof prompt, "Press a key for %s", kActionRow[PromptRow].label);
+    DrawSmallText(prompt, ScreenAnchor[kPromptAnchor].x, ScreenAnchor[kPromptAnchor].y);
+  }
+
+  DrawButtonAt(kControlMethodLabel, kControlMethodButtonAnchor);
   DrawOkCancel();
 }
 
+// Acts on the first button hit. While a key is awaited, Ok, Cancel and the key buttons only
+// cancel the wait.
 void DefineControlsTouch(int px, int py) {
   if (OkHit(px, py)) {
+    if (RedefineSlot != 0) {
+      RedefineSlot = 0;
+      return;
+    }
     SaveAllStores();
     GoToScreen(SettingsScreen, false);
+    return;
   }
-  if (CancelHit(px, py)) GoToScreen(SettingsScreen, false);
-  if (ButtonAtHit(kControlMethodLabel, 40, px, py)) GoToScreen(ControlMethodScreen, false);
+  if (CancelHit(px, py)) {
+    if (RedefineSlot != 0) {
+      RedefineSlot = 0;
+      return;
+    }
+    for (int action = 0; action < 8; ++action) GameSettings.actionKeys[action] = SettingsCopy.actionKeys[action];
+    GoToScreen(SettingsScreen, false);
+    return;
+  }
+  const AnchorPoint button = ScreenAnchor[kFirstKeyButtonAnchor];
+  for (int row = 0; row < kActionRows; ++row) {
+    if (!ButtonHit(button.x, button.y + RowPitch() * row, kUnpickLabel, px, py)) continue;
+    if (RedefineSlot != 0) {
+      RedefineSlot = 0;
+    } else {
+      RedefineSlot = kActionRow[row].action + 1;
+      PromptRow = row;
+    }
+    return;
+  }
+  if (ButtonAtHit(kControlMethodLabel, kControlMethodButtonAnchor, px, py)) GoToScreen(ControlMethodScreen, false);
 }
 
-void ControlMethodDraw(bool) {
+void ControlMethodDraw(bool first) {
+  if (first) LayOutDescription(MethodShown());
   DrawHeader(kCurrentHeader);
   DrawTitleAt("Control Method", 52);
-  DrawButtonAt(kOkLabel, 45);
-  DrawButtonAt(kCancelLabel, 46);
+
+  const AnchorPoint intro = ScreenAnchor[kIntroductionAnchor];
+  for (int line = 0; line < 4; ++line) {
+    DrawSmallText(kMethodIntroduction[line], intro.x, intro.y + kIntroductionPitch * line);
+  }
+  const AnchorPoint continuous = ScreenAnchor[kContinuousAnchor];
+  const AnchorPoint stepByStep = ScreenAnchor[kStepByStepAnchor];
+  DrawButton(continuous.x, continuous.y, kContinuousLabel, MethodShown() == 0);
+  DrawButton(stepByStep.x, stepByStep.y, kStepByStepLabel, MethodShown() == 1);
+
+  const AnchorPoint description = ScreenAnchor[kDescriptionAnchor];
+  DrawTextPage(description.x, description.y, LaidOutDescription);
+  DrawPageArrows(false);
+
+  DrawButtonAt(kOkLabel, kMethodOkAnchor);
+  DrawButtonAt(kCancelLabel, kMethodCancelAnchor);
 }
 
 void ControlMethodTouch(int px, int py) {
-  if (ButtonAtHit(kOkLabel, 45, px, py)) {
+  if (ButtonAtHit(kOkLabel, kMethodOkAnchor, px, py)) {
     GoToScreen(DefineControls, false);
     SaveAllStores();
   }
-  if (ButtonAtHit(kCancelLabel, 46, px, py)) GoToScreen(DefineControls, false);
+  if (ButtonAtHit(kCancelLabel, kMethodCancelAnchor, px, py)) {
+    GoToScreen(DefineControls, false);
+    GameSettings.controlMethod = SettingsCopy.controlMethod;
+  }
+  if (ButtonAtHit(kContinuousLabel, kContinuousAnchor, px, py)) ChooseMethod(0);
+  if (ButtonAtHit(kStepByStepLabel, kStepByStepAnchor, px, py)) ChooseMethod(1);
+  TouchPageArrows(px, py);
 }

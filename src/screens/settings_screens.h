@@ -1,0 +1,10 @@
+// The settings family's shared piece: the copy of the settings that Cancel puts values back from.
+#pragma once
+
+#include "store/settings.h"
+
+// Taken when the settings screen is entered, and when the introduction picture opens
+// "Define Controls" directly.
+extern Settings SettingsCopy;
+
+inline void TakeSettingsCopy() { SettingsCopy = GameSettings; }

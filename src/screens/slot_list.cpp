@@ -1,0 +1,53 @@
+// The save slot list: headers, one framed row per slot, a used slot's name, lives and score.
+#include "screens/slot_list.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "cave/game_state.h"
+#include "screens/dialogs.h"
+#include "store/save_slots.h"
+#include "view/text.h"
+
+namespace {
+
+constexpr int kPlayerHeaderAnchor = 22;
+constexpr int kLivesScoreHeaderAnchor = 23;
+constexpr int kNameX = 52;
+constexpr int kLivesScoreX = 126;
+constexpr int kTextInset = 2;  // the row's texts sit 2 pixels below its top line
+
+int RowTop(int slot) { return kSlotRowTop + kSlotRowPitch * slot; }
+
+void DrawSlotRow(int slot) {
+  const int top = RowTop(slot);
+  FrameBox(Rect{kSlotRowLeft, top, kSlotRowRight, top + kSlotRowPitch}, kOutlineColour);
+  char text[40];
+  GameState stored;
+  if (!PeekSlotGame(slot, stored)) {
+    std::snprintf(text, sizeof text, "Unused %i", slot);
+    DrawText(text, kNameX, top + kTextInset, 0);
+    return;
+  }
+  char name[sizeof stored.playerName + 1] = {};
+  std::memcpy(name, stored.playerName, sizeof stored.playerName);  // terminated whatever was stored
+  DrawText(name, kNameX, top + kTextInset, 0);
+  std::snprintf(text, sizeof text, "%2i/%06i", static_cast<int>(stored.lives), static_cast<int>(stored.score));
+  DrawText(text, kLivesScoreX, top + kTextInset, 0);
+}
+
+}  // namespace
+
+void DrawSlotList() {
+  DrawText("Player", ScreenAnchor[kPlayerHeaderAnchor].x, ScreenAnchor[kPlayerHeaderAnchor].y, 0);
+  DrawText("Lives/Score", ScreenAnchor[kLivesScoreHeaderAnchor].x, ScreenAnchor[kLivesScoreHeaderAnchor].y, 0);
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) DrawSlotRow(slot);
+}
+
+int TouchedSlot(int px, int py) {
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+    const int top = RowTop(slot);
+    if (InRect(kSlotRowLeft, top, kSlotRowRight, top + kSlotRowPitch, px, py, true)) return slot;
+  }
+  return -1;
+}

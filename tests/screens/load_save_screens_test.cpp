@@ -1,0 +1,182 @@
+// The load and save screens: the slot list's texts, loading a used slot onto the map, saving into
+// a slot and where the player goes after it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "cave/game_state.h"
+#include "data/level_table.h"
+#include "glyph_reader.h"
+#include "menu_fixture.h"
+#include "screens/dialogs.h"
+#include "screens/screen.h"
+#include "screens/world_map_hooks.h"
+#include "store/high_scores.h"
+#include "store/save_slots.h"
+
+namespace {
+
+constexpr int kSlotCancel[2] = {110, 195};  // anchor 20
+
+// A touch inside slot n's row box (50, 50 + 16n) to (190, 66 + 16n).
+int SlotY(int slot) { return 50 + 16 * slot + 8; }
+
+class SlotScreens : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    UseCodedGlyphSheets();
+    StartTestCave("*****\n*\" #*\n*****", 20, 5);  // every row of the level table holds this cave
+    ClearSaveSlots();
+    ResetHighScores();
+  }
+  // A game as the save screen finds it.
+  void SetGame(int hero, const char* name, int score, int lives, int level, int levelToStart) {
+    Game.gameId = 0x1234;
+    Game.hero = hero;
+    std::memset(Game.playerName, 0, sizeof Game.playerName);
+    std::strcpy(Game.playerName, name);
+    Game.score = score;
+    Game.lives = lives;
+    Game.level = level;
+    Game.levelToStart = levelToStart;
+    Game.timeLeft = 3;
+    std::memset(Game.unlocked, 0, sizeof Game.unlocked);
+    std::memset(Game.completed, 0, sizeof Game.completed);
+    SetMark(Game.unlocked, 43);
+    SetMark(Game.completed, 42);
+  }
+  // Enters the screen from the title menu or the in-game menu and draws its first frame.
+  void Enter(int32_t screen, int32_t from) {
+    ShowScreen(from);
+    GoToScreen(screen, true);
+    Settle();
+    ASSERT_EQ(CurrentScreen, screen);
+  }
+  std::string RowName(int slot) { return ReadScreenText(52, 52 + 16 * slot, 10); }
+  std::string RowLivesScore(int slot) { return ReadScreenText(126, 52 + 16 * slot, 9); }
+};
+
+TEST_F(SlotScreens, WithNoSaveFileBothListsShowEightUnusedSlots) {
+  for (int32_t screen : {LoadGameScreen, SaveGameScreen}) {
+    Enter(screen, TitleMenu);
+    EXPECT_EQ(ReadScreenText(50, 34, 6), "Player") << screen;
+    EXPECT_EQ(ReadScreenText(115, 34, 11), "Lives/Score") << screen;
+    for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+      EXPECT_EQ(RowName(slot), "Unused " + std::to_string(slot) + "  ") << screen << " slot " << slot;
+      EXPECT_EQ(PictureAt(50, 50 + 16 * slot + 5), kOutlineColour) << "the row's frame, slot " << slot;
+      EXPECT_EQ(PictureAt(190, 50 + 16 * slot + 5), kOutlineColour);
+    }
+  }
+}
+
+TEST_F(SlotScreens, UsedSlotShowsNameThenLivesAndScore) {
+  SetGame(0, "ANNA", 1250, 3, 20, 20);
+  ASSERT_TRUE(StoreGameInSlot(4));
+  SetGame(1, "JUNIPER", 7, 12, 20, 20);
+  ASSERT_TRUE(StoreGameInSlot(0));
+  Enter(LoadGameScreen, TitleMenu);
+  EXPECT_EQ(RowName(4), "ANNA      ");
+  EXPECT_EQ(RowLivesScore(4), " 3/001250");
+  EXPECT_EQ(RowName(0), "JUNIPER   ");
+  EXPECT_EQ(RowLivesScore(0), "12/000007");
+  EXPECT_EQ(RowName(3), "Unused 3  ");
+  EXPECT_EQ(RowLivesScore(3), "         ");  // nothing after an empty slot's text
+}
+
+TEST_F(SlotScreens, LoadingAUsedSlotRestoresTheGameOnTheMap) {
+  SetGame(1, "ANNA", 480, 2, 44, 43);
+  ASSERT_TRUE(StoreGameInSlot(2));
+  SetGame(0, "TOBIN", 0, 5, 20, 20);  // a game of the hero selection, left in memory
+  Enter(LoadGameScreen, TitleMenu);
+  SoundsStarted();
+
+  Tap(100, SlotY(2));
+  EXPECT_EQ(SoundsStarted(), std::set<int>{kClickSound});
+  EXPECT_EQ(RequestedScreen, WorldMap);
+  EXPECT_EQ(ReturnScreen, LoadGameScreen);
+  EXPECT_EQ(Game.hero, 1);
+  EXPECT_STREQ(Game.playerName, "ANNA");
+  EXPECT_EQ(Game.score, 480);
+  EXPECT_EQ(Game.lives, 2);
+  EXPECT_EQ(Game.level, 43) << "the cave that was being played";
+  EXPECT_TRUE(TestMark(Game.unlocked, 43));
+  EXPECT_TRUE(TestMark(Game.completed, 42));
+  EXPECT_FALSE(TestMark(Game.unlocked, 20)) << "the progress marks are the slot's, not the old game's";
+  EXPECT_EQ(LevelOrder[20], 40) << "Juniper's own world";
+  EXPECT_EQ(Game.timeLeft, 100) << "a fresh cave";
+  EXPECT_EQ(MapWalkTarget, 44) << "the map's hero goes on to the level it stood on";
+}
+
+TEST_F(SlotScreens, EmptySlotOnlyClicksAndCancelLeadsToTheTitle) {
+  SetGame(0, "TOBIN", 10, 5, 20, 20);
+  Enter(LoadGameScreen, TitleMenu);
+  SoundsStarted();
+  Tap(100, SlotY(6));
+  EXPECT_EQ(SoundsStarted(), std::set<int>{kClickSound});
+  EXPECT_EQ(RequestedScreen, LoadGameScreen);
+  EXPECT_EQ(Game.score, 10);
+  Tap(kSlotCancel[0], kSlotCancel[1]);
+  EXPECT_EQ(RequestedScreen, TitleMenu);
+  EXPECT_EQ(ReturnScreen, LoadGameScreen);
+}
+
+TEST_F(SlotScreens, SavingStoresTheGameWritesTheFileAndLeavesForTheTitle) {
+  SetGame(0, "ANNA", 0, 4, 21, 21);
+  Enter(SaveGameScreen, GameMenu);
+  Tap(100, SlotY(5));
+  EXPECT_EQ(RequestedScreen, TitleMenu);
+  EXPECT_EQ(ReturnScreen, SaveGameScreen);
+  ASSERT_TRUE(SlotUsed(5));
+  GameState stored;
+  ASSERT_TRUE(PeekSlotGame(5, stored));
+  EXPECT_STREQ(stored.playerName, "ANNA");
+  EXPECT_EQ(stored.lives, 4);
+  EXPECT_EQ(stored.levelToStart, 21);
+
+  // What the file holds comes back at the next start.
+  ClearSaveSlots();
+  ASSERT_TRUE(LoadSaveSlots());
+  EXPECT_TRUE(SlotUsed(5));
+  EXPECT_FALSE(SlotUsed(4));
+}
+
+TEST_F(SlotScreens, SavingOverAUsedSlotReplacesItWithoutAQuestion) {
+  SetGame(0, "ANNA", 0, 4, 21, 21);
+  ASSERT_TRUE(StoreGameInSlot(1));
+  SetGame(1, "BEN", 20, 1, 30, 30);
+  Enter(SaveGameScreen, GameMenu);
+  Tap(100, SlotY(1));
+  GameState stored;
+  ASSERT_TRUE(PeekSlotGame(1, stored));
+  EXPECT_STREQ(stored.playerName, "BEN");
+  EXPECT_EQ(stored.hero, 1);
+  EXPECT_EQ(RequestedScreen, TitleMenu);
+}
+
+TEST_F(SlotScreens, ASavedScoreThatEntersTheTableShowsItAndItsOkLeadsToTheTitle) {
+  SetGame(0, "ANNA", 1250, 3, 25, 25);
+  Enter(SaveGameScreen, GameMenu);
+  Tap(100, SlotY(0));
+  EXPECT_EQ(RequestedScreen, HighScoresScreen);
+  EXPECT_EQ(ReturnScreen, TitleMenu);
+  EXPECT_EQ(HighScores.entries[0].score, 1250);
+  Settle();
+  ASSERT_EQ(CurrentScreen, HighScoresScreen);
+  Tap(110, 200);  // its Ok at anchor 19
+  Settle();
+  EXPECT_EQ(CurrentScreen, TitleMenu);
+}
+
+TEST_F(SlotScreens, CancelOnTheSaveScreenGoesBackToTheGameMenu) {
+  SetGame(0, "ANNA", 0, 4, 21, 21);
+  Enter(SaveGameScreen, GameMenu);
+  Tap(kSlotCancel[0], kSlotCancel[1]);
+  EXPECT_EQ(RequestedScreen, GameMenu);
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) EXPECT_FALSE(SlotUsed(slot));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/saveslots.pdb")) << "nothing was saved";
+}
+
+}  // namespace
