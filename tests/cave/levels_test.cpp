@@ -47,8 +47,7 @@ class BuiltCaves : public testing::Test {
     std::memcpy(copy_.get(), text_.get(), size_);
     copy_[size_] = 0;
     ASSERT_TRUE(ParseLevelTable(copy_.get(), size_));
-    RestoreFirstMapLineEnds();
-    ASSERT_EQ(LevelRowCount, kLevelTableRows);
+      ASSERT_EQ(LevelRowCount, kLevelTableRows);
     ASSERT_EQ(sources_->size(), size_t(kLevelTableRows));
   }
   void TearDown() override { ParseLevelTable(nullptr, 0); }

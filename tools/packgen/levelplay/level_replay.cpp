@@ -161,13 +161,6 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
   return result;
 }
 
-void RestoreFirstMapLineEnds() {
-  for (int row = 0; row < LevelRowCount; ++row) {
-    LevelInfo& level = LevelTable[row];
-    if (level.map != nullptr && level.map[level.width] == 0) const_cast<char*>(level.map)[level.width] = '\r';
-  }
-}
-
 std::string CaveGridText() {
   std::string text;
   for (int y = 0; y < Cave.height; ++y) {

@@ -31,10 +31,5 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
                             const ReplayObserver& observer = nullptr,
                             const StepObserver& stepObserver = nullptr);
 
-// The parser ends the first map line of every row with a zero byte (its CR became the line's
-// terminator), which the cave start reads as the end of the text; this puts the CR back so
-// the whole map is read.
-void RestoreFirstMapLineEnds();
-
 // The cave as it stands, one row of level text characters a line, the hero shown as 'I'.
 std::string CaveGridText();

@@ -93,7 +93,6 @@ int main(int argc, char** argv) {
     std::printf("the level table does not parse\n");
     return 1;
   }
-  RestoreFirstMapLineEnds();
 
   if (scriptPath != nullptr) {
     for (size_t index = 0; index < rows.size(); ++index) {
