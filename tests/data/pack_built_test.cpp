@@ -272,9 +272,10 @@ TEST_F(BuiltPackTest, LevelTableHoldsOneHundredTwentyPlayableCaves) {
     at += size_t(height);
     EXPECT_EQ(heroStarts, 1);
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(total, diamonds);
+    // Creatures, change walls and growth can yield more diamonds than the map shows.
+    EXPECT_GE(total, diamonds);
     EXPECT_GE(needed, 1);
-    EXPECT_LE(needed, diamonds);
+    EXPECT_LE(needed, total);
     EXPECT_GT(timeLimit, 0);
     if (row >= 20 && row < 60) {
       EXPECT_EQ(tileSet, 5);
