@@ -18,28 +18,37 @@ constexpr const char* kTitleToClosing =
     "shot SHOTS/close_program.png\n"
     "tap 70 195\nwait 600\nexpect screen 30\n";
 
-TEST(Journey, ATouchOnTheFirstClosingPictureShowsTheSecondThenTheProgramEnds) {
+class CloseProgram : public testing::TestWithParam<Orientation> {};
+
+TEST_P(CloseProgram, ATouchOnTheFirstPictureShowsTheSecondThenTheProgramEnds) {
   ScratchDir dir;
   dir.AddPack();
-  GameRun run = RunScript(dir, WithShotDir(std::string(kTitleToClosing) +
+  ChooseOrientation(dir, GetParam());
+  GameRun run = RunScript(dir, ForOrientation(std::string(kTitleToClosing) +
       "wait 1500\nshot SHOTS/closing1.png\n"
       "tap 100 100\nwait 700\nexpect screen 31\n"
       "shot SHOTS/closing2.png\n"
       "wait 3000\n"
-      "shot " + dir.File("still_running.png") + "\n"));
+      "dump " + dir.File("still_running.txt") + "\n",
+      GetParam()));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_FALSE(fs::exists(dir.File("still_running.png")));
+  EXPECT_FALSE(fs::exists(dir.File("still_running.txt")));
 }
 
-TEST(Journey, LeftAloneTheFirstClosingPictureEndsTheProgramAfterFiveSeconds) {
+TEST_P(CloseProgram, LeftAloneTheFirstPictureEndsTheProgramAfterFiveSeconds) {
   ScratchDir dir;
   dir.AddPack();
-  GameRun run = RunScript(dir, WithShotDir(std::string(kTitleToClosing) +
-      "wait 3500\nexpect screen 30\nshot " + dir.File("at_four.png") + "\n"
-      "wait 2000\nshot " + dir.File("at_six.png") + "\n"));
+  ChooseOrientation(dir, GetParam());
+  GameRun run = RunScript(dir, ForOrientation(std::string(kTitleToClosing) +
+      "wait 3500\nexpect screen 30\ndump " + dir.File("at_four.txt") + "\n"
+      "wait 2000\ndump " + dir.File("at_six.txt") + "\n",
+      GetParam()));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_TRUE(fs::exists(dir.File("at_four.png")));
-  EXPECT_FALSE(fs::exists(dir.File("at_six.png")));
+  EXPECT_TRUE(fs::exists(dir.File("at_four.txt")));
+  EXPECT_FALSE(fs::exists(dir.File("at_six.txt")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, CloseProgram, testing::Values(Orientation::Portrait, Orientation::Landscape),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Journey: a game lost. On a test pack whose level 20 gives three seconds, the player collects
-// the one diamond (40 points) and then runs out of time five times: game over, the score enters
-// the high score table, the list shows it, and Ok leads to the title menu.
+// Journey: a game lost. On a test pack whose level 20 gives three seconds, the player runs out of
+// time five times: game over. With the one diamond collected (40 points) the score enters the
+// high score table, the list shows it and Ok leads to the title menu; without it the game-over
+// screen says so and Ok leads straight to the title menu.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <filesystem>
 
 #include "data/pack.h"
 #include "journey_support.h"
@@ -22,10 +23,31 @@ constexpr const char* kShortCave =
     "*!!!!#*\r\n"
     "*******\r\n";
 
-TEST(Journey, EveryLifeLostLeadsToGameOverTheHighScoresAndTheTitle) {
-  ScratchDir dir;
-  ASSERT_TRUE(BuildPackWithLevels(dir, LevelTableWithRow(20, kShortCave), dir.File("PACK0.DAT")));
-  GameRun run = RunScript(dir, WithShotDir(std::string(kStartToMap) + kMapIntoLevel20 +
+class GameOverJourney : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    pack_ = new ScratchDir;
+    packBuilt_ = BuildPackWithLevels(*pack_, LevelTableWithRow(20, kShortCave), pack_->File("PACK0.DAT"));
+  }
+  static void TearDownTestSuite() {
+    delete pack_;
+    pack_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(packBuilt_);
+    std::filesystem::copy_file(pack_->File("PACK0.DAT"), dir_.File("PACK0.DAT"));
+  }
+
+  ScratchDir dir_;
+  static ScratchDir* pack_;
+  static bool packBuilt_;
+};
+
+ScratchDir* GameOverJourney::pack_ = nullptr;
+bool GameOverJourney::packBuilt_ = false;
+
+TEST_F(GameOverJourney, EveryLifeLostWithANewHighScoreShowsTheListThenTheTitle) {
+  GameRun run = RunScript(dir_, ForOrientation(std::string(kStartToMap) + kMapIntoLevel20 +
       "# the diamond to the right: 40 points\n"
       "wait 600\npress right\nwait 300\nexpect score 40\nexpect lives 5\n"
       "# the time runs out: the hero is lost, and a life with him\n"
@@ -36,18 +58,32 @@ TEST(Journey, EveryLifeLostLeadsToGameOverTheHighScoresAndTheTitle) {
       "shot SHOTS/game_over_entered.png\n"
       "# Ok: the high score list with the new entry\n"
       "tap 110 200\nwait 700\nexpect screen 4\n"
-      "shot SHOTS/high_scores_after_game_over.png\n"
+      "shot SHOTS/high_scores.png\n"
       "# Ok: the title menu\n"
-      "tap 110 200\nwait 700\nexpect screen 1\n"));
+      "tap 110 200\nwait 700\nexpect screen 1\n",
+      Orientation::Portrait));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 
   // 40 points go above the default entry with 40.
-  SetProgramDir(dir.path().c_str());
+  SetProgramDir(dir_.path().c_str());
   ResetHighScores();
   ASSERT_TRUE(LoadHighScores());
   EXPECT_STREQ(HighScores.entries[6].name, "TOBIN");
   EXPECT_EQ(HighScores.entries[6].score, 40);
   EXPECT_EQ(HighScores.entries[7].score, 40);
+}
+
+TEST_F(GameOverJourney, EveryLifeLostWithoutAPointLeadsToTheTitle) {
+  ChooseOrientation(dir_, Orientation::Landscape);
+  GameRun run = RunScript(dir_, ForOrientation(std::string(kStartToMap) + kMapIntoLevel20 +
+      "wait 36000\nexpect screen 16\nexpect lives 0\nexpect score 0\n"
+      "shot SHOTS/game_over_missed.png\n"
+      "tap 110 200\nwait 700\nexpect screen 1\n"
+      "# the table is as it was: the list shows the defaults\n"
+      "tap 120 120\nwait 700\nexpect screen 4\n"
+      "shot SHOTS/high_scores.png\n",
+      Orientation::Landscape));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
 }  // namespace

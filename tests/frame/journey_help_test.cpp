@@ -7,12 +7,15 @@
 
 namespace {
 
-TEST(Journey, HelpPagesTheHeartItemAndTheCredits) {
+class Help : public testing::TestWithParam<Orientation> {};
+
+TEST_P(Help, PagesTheHeartItemAndTheCredits) {
   ScratchDir dir;
   dir.AddPack();
-  GameRun run = RunScript(dir, WithShotDir(std::string(kStartToMap) +
+  ChooseOrientation(dir, GetParam());
+  GameRun run = RunScript(dir, ForOrientation(std::string(kStartToMap) +
       "# the status bar's menu button, then the menu's help row\n"
-      "tap 228 308\nwait 700\nexpect screen 19\n"
+      "tap MENU_BUTTON\nwait 700\nexpect screen 19\n"
       "tap 100 136\nwait 700\nexpect screen 22\n"
       "shot SHOTS/help_page0.png\n"
       "# forward twice: the item page\n"
@@ -28,11 +31,13 @@ TEST(Journey, HelpPagesTheHeartItemAndTheCredits) {
       "tap 100 136\nwait 700\nexpect screen 22\n"
       "tap 180 190\nwait 100\ntap 180 190\nwait 100\ntap 180 190\nwait 100\n"
       "shot SHOTS/help_credits.png\n"
-      "tap 180 190\nwait 100\nshot SHOTS/help_credits2.png\n"
-      "tap 180 190\nwait 100\nshot SHOTS/help_credits3.png\n"
       "# Cancel: the menu\n"
-      "tap 140 205\nwait 700\nexpect screen 19\n"));
+      "tap 140 205\nwait 700\nexpect screen 19\n",
+      GetParam()));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, Help, testing::Values(Orientation::Portrait, Orientation::Landscape),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace

@@ -8,18 +8,37 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+}  // namespace
+
+const char* NameOf(Orientation orientation) {
+  return orientation == Orientation::Landscape ? "landscape" : "portrait";
+}
+
+void ChooseOrientation(const ScratchDir& dir, Orientation orientation) {
+  SetProgramDir(dir.path().c_str());
+  ResetSettings();
+  GameSettings.orientation = orientation == Orientation::Landscape ? 1 : 0;
+  SaveSettings();
+}
+
 std::string JourneyShotDir() {
   std::string dir = std::string(DELVERS_BUILD_DIR) + "journey_shots/";
   fs::create_directories(dir);
   return dir;
 }
 
-std::string WithShotDir(std::string script) {
-  const std::string shots = JourneyShotDir();
-  for (size_t at = script.find("SHOTS/"); at != std::string::npos; at = script.find("SHOTS/", at)) {
-    script.replace(at, 6, shots);
-    at += shots.size();
-  }
+std::string ForOrientation(std::string script, Orientation orientation) {
+  ReplaceAll(script, ".png", std::string("_") + NameOf(orientation) + ".png");
+  ReplaceAll(script, "MENU_BUTTON", orientation == Orientation::Landscape ? "308 228" : "228 308");
+  ReplaceAll(script, "SHOTS/", JourneyShotDir());
   return script;
 }
 
@@ -39,13 +58,6 @@ bool BuildPackWithLevels(const ScratchDir& work, const std::string& levelTable, 
   return std::system(command.c_str()) == 0;
 }
 
-void ChooseLandscape(const ScratchDir& dir) {
-  SetProgramDir(dir.path().c_str());
-  ResetSettings();
-  GameSettings.orientation = 1;
-  SaveSettings();
-}
-
 const char* const kStartToMap =
     "wait 3000\nexpect screen 1\n"
     "tap 120 37\nwait 700\nexpect screen 3\n"
@@ -55,4 +67,5 @@ const char* const kStartToMap =
 
 const char* const kMapIntoLevel20 =
     "wait 2500\ntap 163 205\nwait 700\nexpect screen 12\n"
+    "shot SHOTS/hints.png\n"
     "tap 110 200\nwait 600\nexpect screen 13\nexpect level 20\n";

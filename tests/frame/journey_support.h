@@ -6,11 +6,21 @@
 
 #include "game_run.h"
 
+// The journeys run in both orientations: the menu screens look the same, the status bar moves
+// from the bottom to the right.
+enum class Orientation { Portrait, Landscape };
+const char* NameOf(Orientation orientation);
+
+// The next start in the directory shows the game in that orientation.
+void ChooseOrientation(const ScratchDir& dir, Orientation orientation);
+
 // Where the journeys keep their screenshots for a look: <build>/journey_shots/.
 std::string JourneyShotDir();
 
-// Replaces every "SHOTS/" in the script with the screenshot folder.
-std::string WithShotDir(std::string script);
+// Prepares a script for a run: "SHOTS/" becomes the screenshot folder, every screenshot name
+// "X.png" becomes "X_portrait.png" or "X_landscape.png", and "MENU_BUTTON" the position of the
+// status bar's menu button.
+std::string ForOrientation(std::string script, Orientation orientation);
 
 // A level table of 120 rows of a small filler cave, with row `row` replaced by `rowText`
 // (the numbers line, the name, the hint and the map rows, each ending in CR LF).
@@ -18,9 +28,6 @@ std::string LevelTableWithRow(int row, const std::string& rowText);
 
 // Builds a data pack from the game's assets with the given level table into `packPath`.
 bool BuildPackWithLevels(const ScratchDir& work, const std::string& levelTable, const std::string& packPath);
-
-// The next start shows the game in landscape.
-void ChooseLandscape(const ScratchDir& dir);
 
 // From the program's start to the world map with Tobin and the name he gets, standing on
 // level 20: title, new game, hero (Ok), name (Ok), the introduction.
