@@ -12,6 +12,7 @@
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/settings_screens.h"
 #include "store/player_name.h"
 
 namespace {
@@ -143,6 +144,7 @@ void IntroPictureDraw(bool) { DrawSurface(0, 0, Images[kIntroPicture]); }
 void IntroPictureTouch(int px, int py) {
   const AnchorPoint from = ScreenAnchor[17], to = ScreenAnchor[18];
   if (InRect(from.x, from.y, to.x, to.y, px, py, false)) {
+    TakeSettingsCopy();  // what the controls' Cancel puts back
     GoToScreen(DefineControls, true);
   } else {
     GoToScreen(WorldMap, true);

@@ -14,6 +14,7 @@
 #include "screens/dialogs.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"
+#include "screens/settings_screens.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"
 #include "store/player_name.h"
@@ -264,6 +265,15 @@ TEST_F(NewGameScreens, TheIntroductionsControlsAreaOpensTheControls) {
     EXPECT_EQ(ReturnScreen, IntroPicture);
   }
   EXPECT_TRUE(SoundsStarted().empty());  // the picture does not click
+}
+
+// The controls opened from the introduction put back, on Cancel, the keys they started with.
+TEST_F(NewGameScreens, TheIntroductionTakesTheSettingsCopyForTheControls) {
+  GameSettings.actionKeys[ActionLeft] = 11;
+  SettingsCopy.actionKeys[ActionLeft] = 99;
+  ShowScreen(IntroPicture);
+  Tap(150, 200);
+  EXPECT_EQ(SettingsCopy.actionKeys[ActionLeft], 11);
 }
 
 TEST_F(NewGameScreens, CloseProgramAsksFirst) {
