@@ -112,21 +112,19 @@ void DrawLevelPoint(bool allDiamonds, Picture& out) {
 
 // The selection mark: a gold arrow pointing down and right at the chosen hero.
 void DrawSelectionMark(Picture& out) {
-  out.Resize(16, 16);
   Ramp gold = MakeRamp(Rgb{240, 186, 60});
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      // An arrow along the diagonal: a head at the bottom-right, a shaft to the top-left.
-      float u = (x + y) / 2.0f, v = (x - y) / 2.0f;
-      bool head = u > 8.5f && u < 15.5f && std::fabs(v) < (15.5f - u) * 0.9f;
-      bool shaft = u > 2.0f && u <= 9.0f && std::fabs(v) < 1.6f;
-      if (!head && !shaft) continue;
-      out.At(x, y) = Smooth(gold, 0.75f - u * 0.03f + (v < 0 ? 0.1f : -0.05f));
-    }
   cave_art::Layer layer(16, 16);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (out.At(x, y) != kKeyMagenta) layer.Put(x, y, out.At(x, y));
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 15; ++x) {
+      float px = x + 0.5f, py = y + 0.5f;
+      // Head: the triangle with its tip at the bottom-right corner.
+      bool head = px <= 14.0f && py <= 14.0f && px + py >= 19.0f;
+      // Shaft: a band along the diagonal from the top-left.
+      bool shaft = std::fabs(px - py) < 2.0f && px + py > 2.5f && px + py < 21.0f;
+      if (!head && !shaft) continue;
+      float light = (px - py) < 0 ? 0.55f : 0.8f;  // the upper-right faces catch the light
+      layer.Put(x, y, Smooth(gold, light - (px + py) * 0.012f));
+    }
   cave_art::Outline(layer, Rgb{40, 20, 10});
   cave_art::ToPicture(layer, out);
 }
