@@ -1,0 +1,87 @@
+// Journey: save, restart, load. The player starts a game as Juniper named ANNA, loses a life,
+// wins level 20, saves the game into slot 2 and sees the high scores; the program is started
+// again on the same directory and the game is loaded from slot 2: the same hero, name, score,
+// lives, level and progress marks, on the map, and the cave can be played on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/kit/script.h"
+#include "game_run.h"
+#include "journey_test_pack.h"
+
+namespace {
+
+constexpr const char* kFirstRun =
+    "# the title menu; New Game; Juniper; Ok\n"
+    "wait 3000\nexpect screen 1\n"
+    "tap 120 37\nwait 700\nexpect screen 3\n"
+    "tap 146 122\nwait 100\nexpect hero 1\n"
+    "tap 70 195\nwait 700\nexpect screen 2\n"
+    "# seven presses of delete take JUNIPER away; then A N N A and Ok\n"
+    "tap 174 168\ntap 174 168\ntap 174 168\ntap 174 168\ntap 174 168\ntap 174 168\ntap 174 168\n"
+    "tap 66 114\ntap 102 132\ntap 102 132\ntap 66 114\n"
+    "tap 70 195\nwait 700\nexpect screen 10\n"
+    "# the introduction; the map, once its view settled; Juniper's level 20 and its hint\n"
+    "tap 50 50\nwait 700\nexpect screen 11\n"
+    "wait 2500\ntap 157 168\nwait 700\nexpect screen 12\n"
+    "tap 110 200\nwait 600\nexpect screen 13\nexpect level 20\n"
+    "# the skull on the status bar: a life is lost and the cave starts again\n"
+    "tap 228 252\nwait 3500\nexpect screen 13\nexpect lives 4\n"
+    "wait 600\n";
+
+constexpr const char* kSaveIntoSlot2 =
+    "# the in-game menu from the map; Save Game; slot 2\n"
+    "tap 228 310\nwait 700\nexpect screen 19\n"
+    "tap 100 108\nwait 700\nexpect screen 21\n"
+    "shot SHOTS/save_game_portrait.png\n"
+    "tap 100 90\nwait 700\n"
+    "# the score entered the high score table: the list first, its Ok leads to the title\n"
+    "expect screen 4\n"
+    "tap 110 200\nwait 700\nexpect screen 1\n";
+
+constexpr const char* kLoadSlot2 =
+    "# a new start: the title menu, Load Game, slot 2\n"
+    "wait 3000\nexpect screen 1\n"
+    "tap 120 77\nwait 700\nexpect screen 5\n"
+    "shot SHOTS/load_game_portrait.png\n"
+    "tap 100 90\nwait 700\nexpect screen 11\n";
+
+constexpr const char* kFields[] = {"hero",        "playerName", "score",     "lives",    "level", "levelToStart",
+                                   "unlocked", "allDiamonds", "completed", "hintShown"};
+
+std::string Field(const std::string& dump, const char* name) {
+  std::string value;
+  return DumpFieldValue(dump, name, value) ? value : "(missing)";
+}
+
+TEST(Journey, SaveRestartAndLoadSlot2) {
+  ScratchDir dir;
+  ASSERT_TRUE(CopyTestCavePack(dir));
+
+  GameRun first = RunScript(dir, ShotsIntoBuildDir(std::string(kFirstRun) + kTestCaveRoute + "dump " +
+                                           dir.File("won.txt") + "\n" + kSaveIntoSlot2 + "dump " +
+                                           dir.File("saved.txt") + "\n"));
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  const std::string saved = dir.Read("saved.txt");
+  EXPECT_EQ(Field(saved, "hero"), "1");
+  EXPECT_EQ(Field(saved, "playerName"), "ANNA");
+  EXPECT_EQ(Field(saved, "lives"), "4");
+  EXPECT_EQ(Field(saved, "level"), "20");
+  EXPECT_GT(std::stoi(Field(saved, "score")), 10) << "the diamond and the time bonus";
+  // Juniper's level 20 is cave 40: completed with all its diamonds; level 21, cave 41, is open.
+  EXPECT_EQ(Field(saved, "completed"), "00000000000100000000000000000000");
+  EXPECT_EQ(Field(saved, "unlocked").substr(10, 2), "03");
+  EXPECT_EQ(Field(saved, "score"), Field(dir.Read("won.txt"), "score")) << "saving leaves the game as it was";
+
+  GameRun second = RunScript(dir, ShotsIntoBuildDir(std::string(kLoadSlot2) + "dump " + dir.File("loaded.txt") + "\n" +
+                                            "# the map stands on level 20; its cave can be played again\n"
+                                            "wait 2500\ntap 157 168\nwait 700\nexpect screen 12\n"
+                                            "tap 110 200\nwait 600\nexpect screen 13\nexpect level 20\n"
+                                            "expect lives 4\n"));
+  ASSERT_EQ(second.exitCode, 0) << second.errors;
+  const std::string loaded = dir.Read("loaded.txt");
+  for (const char* name : kFields) EXPECT_EQ(Field(loaded, name), Field(saved, name)) << name;
+}
+
+}  // namespace
