@@ -2,11 +2,14 @@
 // headless, through the title, the new-game screens, the map and the hints; the dump is
 // checked and the screenshots are kept in the build directory for a look.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/pack.h"
 #include "game_run.h"
@@ -56,6 +59,49 @@ int Field(const std::string& dump, const std::string& name) {
 }
 
 std::string ShotDir() { return std::string(DELVERS_BUILD_DIR) + "cave_screens_shots/"; }
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+bool ReadPng(const std::string& path, Picture& picture) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+// The shot against its reference in tests/reference/, pixel for pixel: the pack is built
+// deterministically and the run is a replay, so any difference is a change in drawing or art.
+// After a deliberate change of the art, copy the shot named in the failure to tests/reference/
+// in a commit of its own.
+void ExpectLikeReference(const char* name) {
+  const std::string shot = ShotDir() + name;
+  const std::string reference = std::string(DELVERS_SOURCE_DIR) + "tests/reference/" + name;
+  Picture got, want;
+  ASSERT_TRUE(ReadPng(shot, got)) << shot;
+  ASSERT_TRUE(ReadPng(reference, want)) << reference;
+  ASSERT_EQ(got.width, want.width) << name;
+  ASSERT_EQ(got.height, want.height) << name;
+  int differing = 0;
+  for (size_t i = 0; i + 2 < got.rgb.size(); i += 3) {
+    if (got.rgb[i] != want.rgb[i] || got.rgb[i + 1] != want.rgb[i + 1] || got.rgb[i + 2] != want.rgb[i + 2]) {
+      ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0) << name << ": " << differing << " pixels differ from " << reference
+                          << "; if the art changed on purpose, copy " << shot << " there";
+}
 
 class CaveScreensRun : public testing::Test {
  protected:
@@ -120,6 +166,7 @@ TEST_F(CaveScreensRun, CollectSelectOpenTheExitAndWin) {
       "press down\nwait 400\nexpect screen 15\n"
       "wait 3500\nexpect screen 11\nexpect level 20\nexpect lives 5\nexpect timeLeft 0\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+  ExpectLikeReference("exit_opened_portrait.png");
   // The time left when the exit was reached (the clock may tick once on the way in) becomes up to
   // 10 points a second; the count stops once less than a second is left to convert.
   int timeLeft = Field(dir_.Read("before_exit.txt"), "timeLeft");
@@ -162,6 +209,8 @@ TEST_F(CaveScreensRun, MenuExploreAndBackToTheMapForALife) {
       "tap 228 310\nwait 700\nexpect screen 19\nshot SHOTS/menu_from_map.png\n"
       "tap 100 80\nwait 700\nexpect screen 11\nexpect lives 4\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+  ExpectLikeReference("menu_from_cave.png");
+  ExpectLikeReference("menu_from_map.png");
 }
 
 TEST_F(CaveScreensRun, StatusBarAndExploreInLandscape) {
