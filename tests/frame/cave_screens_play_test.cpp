@@ -5,7 +5,6 @@
 #include <png.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,44 +12,12 @@
 
 #include "data/pack.h"
 #include "game_run.h"
+#include "journey_test_pack.h"
 #include "store/settings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Level 20 of the first hero (table row 20):
-//   hero, bomb '5', hammer '4', diamond '$', boulder '%' over an empty shaft, the exit '#'
-//   below the diamond, and a lever '8' to the right of the hero's way down.
-constexpr const char* kTestCave[] = {
-    "************",
-    "*\"54$!!!%!!*",
-    "*!!!#!!! !!*",
-    "*!!!!!!! !!*",
-    "*!!!!!!! !!*",
-    "*!!!!!!! !!*",
-    "*!8!!!!! !!*",
-    "*!!!!!!! !!*",
-    "*!!!!!!!!!!*",
-    "************",
-};
-
-std::string LevelTableText() {
-  std::string text = "120\r\n";
-  char numbers[128];
-  for (int row = 0; row < 120; ++row) {
-    if (row == 20) {
-      // width, height, reserved, extra value, needed, value, time bonus, time, effect, total, tiles
-      std::snprintf(numbers, sizeof numbers, "12,10,0,15,1,10,10,14,5,1,1\r\n");
-      text += numbers;
-      text += "Test Cave\r\nCollect the diamond, then find the exit.\r\n";
-      for (const char* line : kTestCave) text += std::string(line) + "\r\n";
-    } else {
-      text += "5,3,0,5,0,5,10,60,5,0,0\r\nFiller\r\nNothing here.\r\n*****\r\n*\"!#*\r\n*****\r\n";
-    }
-  }
-  return text;
-}
 
 // The value of a "name: value" line of a dump, or -1.
 int Field(const std::string& dump, const std::string& name) {
@@ -105,23 +72,11 @@ void ExpectLikeReference(const char* name) {
 
 class CaveScreensRun : public testing::Test {
  protected:
-  // One pack with the test caves for the whole suite.
-  static void SetUpTestSuite() {
-    pack_ = new ScratchDir;
-    pack_->Write("levels.txt", LevelTableText());
-    std::string command = std::string("'") + DELVERS_BUILD_DIR + "tools/packgen/packgen' --out '" +
-                          pack_->File("PACK0.DAT") + "' --assets '" + DELVERS_SOURCE_DIR + "assets' --levels '" +
-                          pack_->File("levels.txt") + "' >/dev/null 2>&1";
-    packBuilt_ = std::system(command.c_str()) == 0;
-    fs::create_directories(ShotDir());
-  }
-  static void TearDownTestSuite() {
-    delete pack_;
-    pack_ = nullptr;
-  }
+  // The test pack's level 20 (journey_test_pack.h): hero, bomb, hammer, diamond over the exit,
+  // a boulder over an empty shaft and a lever.
   void SetUp() override {
-    ASSERT_TRUE(packBuilt_);
-    fs::copy_file(pack_->File("PACK0.DAT"), dir_.File("PACK0.DAT"));
+    ASSERT_TRUE(CopyTestCavePack(dir_));
+    fs::create_directories(ShotDir());
   }
   // Runs the script after the way into the test cave; "SHOTS/" in it names the shot folder.
   GameRun Play(const std::string& script) {
@@ -146,12 +101,7 @@ class CaveScreensRun : public testing::Test {
       "expect level 20\n";
 
   ScratchDir dir_;
-  static ScratchDir* pack_;
-  static bool packBuilt_;
 };
-
-ScratchDir* CaveScreensRun::pack_ = nullptr;
-bool CaveScreensRun::packBuilt_ = false;
 
 TEST_F(CaveScreensRun, CollectSelectOpenTheExitAndWin) {
   GameRun run = Play(
