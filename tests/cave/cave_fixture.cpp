@@ -12,6 +12,7 @@
 #include "frame/random.h"
 #include "frame/ticks.h"
 #include "screens/screen.h"
+#include "../../tools/packgen/levelplay/level_replay.h"
 
 std::string Rows(const char* grid) {
   std::string s = grid;
@@ -20,27 +21,7 @@ std::string Rows(const char* grid) {
   return s;
 }
 
-void CaveTest::SetUp() {
-  ResetTicks();
-  SeedRandom(1);
-  Game = GameState{};
-  Game.lives = 5;
-  CurrentScreen = RequestedScreen = CavePlay;
-  Fading = 0;
-  ClearMoveQueue();
-  HeldDirection = 0;
-  DirectionBits = 0;
-  ActionHeld = 0;
-  StylusHeld = 0;
-  HeroPose = 0;
-  PoseHold = 0;
-  ActedThisTick = false;
-  Messages = CaveMessages{};
-  for (Growth& g : Cave.growth) {
-    g.counter = 0;
-    g.interval = 10;
-  }
-}
+void CaveTest::SetUp() { ResetPlayState(1); }
 
 void CaveTest::TearDown() { CurrentLevel = nullptr; }
 

@@ -27,28 +27,6 @@ int LevelIndexOfRow(int row, int& hero) {
   return row - 20;
 }
 
-void ResetPlayState(unsigned seed) {
-  ResetTicks();
-  SeedRandom(seed);
-  Game = GameState{};
-  Game.lives = 5;
-  CurrentScreen = RequestedScreen = CavePlay;
-  Fading = 0;
-  ClearMoveQueue();
-  HeldDirection = 0;
-  DirectionBits = 0;
-  ActionHeld = 0;
-  StylusHeld = 0;
-  HeroPose = 0;
-  PoseHold = 0;
-  ActedThisTick = false;
-  Messages = CaveMessages{};
-  for (Growth& g : Cave.growth) {
-    g.counter = 0;
-    g.interval = 10;
-  }
-}
-
 struct Player {
   const ReplayObserver& observer;
   ReplayResult result;
@@ -107,6 +85,28 @@ bool HoldsItem(int item) {
 }
 
 }  // namespace
+
+void ResetPlayState(unsigned seed) {
+  ResetTicks();
+  SeedRandom(seed);
+  Game = GameState{};
+  Game.lives = 5;
+  CurrentScreen = RequestedScreen = CavePlay;
+  Fading = 0;
+  ClearMoveQueue();
+  HeldDirection = 0;
+  DirectionBits = 0;
+  ActionHeld = 0;
+  StylusHeld = 0;
+  HeroPose = 0;
+  PoseHold = 0;
+  ActedThisTick = false;
+  Messages = CaveMessages{};
+  for (Growth& g : Cave.growth) {
+    g.counter = 0;
+    g.interval = 10;
+  }
+}
 
 ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
                             const ReplayObserver& observer, const StepObserver& stepObserver) {

@@ -25,6 +25,10 @@ using ReplayObserver = std::function<void(int tick)>;
 // presses that make it.
 using StepObserver = std::function<void(const SolutionStep& step, int frames, int selectPresses)>;
 
+// Puts the game, input and cave state where a fresh cave start expects them, as the game does
+// between caves, and seeds the random generator.
+void ResetPlayState(unsigned seed);
+
 // Plays table row `row` (the level table must be parsed and hold it) with the moves of
 // `solution`, seeding the random generator with `seed`.
 ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
