@@ -1,11 +1,14 @@
 // levelplay: plays the stored solutions of the caves headless, for level authors.
 //   levelplay [--levels DIR] [--row N] [--seed S] [--show T] [--trace] [--script FILE]
+//   levelplay [--levels DIR] --check-set
 // Without --row every cave is played: its solution and its all-diamonds solution, each under
 // five seeds from S on when the cave is random. --show T
 // prints the cave at tick T, --trace after every tick; a failed cave is printed where it ended.
 // --script FILE (with --row) writes the solution as commands for the game's headless --script
 // driver: append it to commands that open the cave (the first line must run on the cave
 // screen's first frame), and it plays the cave in the real game, with a screenshot now and then.
+// --check-set lists what caves share: worked 7 x 7 map pieces, runs of route moves, and (for
+// Juniper's world against Tobin's) whole maps turned or mirrored.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +18,7 @@
 
 #include "data/level_table.h"
 #include "level_replay.h"
+#include "level_set_checks.h"
 #include "level_source.h"
 
 namespace {
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
   std::string folder = "assets/levels";
   int onlyRow = -1, showTick = -1;
   unsigned seed = 1;
-  bool trace = false;
+  bool trace = false, checkSet = false;
   const char* scriptPath = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::atoi(value)), ++i;
     else if (std::strcmp(argv[i], "--show") == 0) showTick = std::atoi(value), ++i;
     else if (std::strcmp(argv[i], "--trace") == 0) trace = true;
+    else if (std::strcmp(argv[i], "--check-set") == 0) checkSet = true;
     else if (std::strcmp(argv[i], "--script") == 0) scriptPath = value, ++i;
     else {
       std::fprintf(stderr, "levelplay: unknown option '%s'\n", argv[i]);
@@ -79,7 +84,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> errors;
   std::vector<CaveSource> caves = ReadCaveSources(folder, errors);
   for (const CaveSource& cave : caves) CheckCave(cave, errors);
+  if (checkSet) {
+    FindSharedPieces(caves, errors);
+    FindSharedRouteRuns(caves, errors);
+    FindTurnedMaps(caves, 40, 59, 20, 39, errors);
+  }
   for (const std::string& e : errors) std::printf("%s\n", e.c_str());
+  if (checkSet) return errors.empty() ? 0 : 1;
 
   // The table the game would read, with every row at its place (missing rows left empty).
   std::vector<CaveSource> rows;
