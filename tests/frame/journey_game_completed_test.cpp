@@ -30,7 +30,7 @@ class GameCompletedJourney : public testing::TestWithParam<bool> {
  protected:
   static void SetUpTestSuite() {
     pack_ = new ScratchDir;
-    packBuilt_ = BuildPackWithLevels(*pack_, LevelTableWithRow(119, kLastCave), pack_->File("PACK0.DAT"));
+    packBuilt_ = BuildPackWithLevels(LevelTableWithRow(119, kLastCave), pack_->File("PACK0.DAT"));
   }
   static void TearDownTestSuite() {
     delete pack_;

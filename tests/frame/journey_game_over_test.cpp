@@ -27,7 +27,7 @@ class GameOverJourney : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     pack_ = new ScratchDir;
-    packBuilt_ = BuildPackWithLevels(*pack_, LevelTableWithRow(20, kShortCave), pack_->File("PACK0.DAT"));
+    packBuilt_ = BuildPackWithLevels(LevelTableWithRow(20, kShortCave), pack_->File("PACK0.DAT"));
   }
   static void TearDownTestSuite() {
     delete pack_;

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "data/pack.h"
+#include "data/pack_writer.h"
 #include "store/settings.h"
 
 namespace fs = std::filesystem;
@@ -50,12 +53,29 @@ std::string LevelTableWithRow(int row, const std::string& rowText) {
   return text;
 }
 
-bool BuildPackWithLevels(const ScratchDir& work, const std::string& levelTable, const std::string& packPath) {
-  work.Write("levels.txt", levelTable);
-  const std::string command = std::string("'") + DELVERS_BUILD_DIR + "tools/packgen/packgen' --out '" + packPath +
-                              "' --assets '" + DELVERS_SOURCE_DIR + "assets' --levels '" +
-                              work.File("levels.txt") + "' >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
+bool BuildPackWithLevels(const std::string& levelTable, const std::string& packPath) {
+  // The built pack's entries, read once per test program: drawing a whole pack per test would
+  // cost seconds each, and only the level table differs.
+  static const std::vector<std::vector<uint8_t>> builtEntries = [] {
+    std::vector<std::vector<uint8_t>> entries;
+    const std::string saved = ProgramDir();
+    PackClose();
+    SetProgramDir(DELVERS_BUILD_DIR);
+    if (PackOpen()) {
+      std::unique_ptr<uint8_t[]> data;
+      uint32_t size = 0;
+      while (PackCursor() < kPackEntryCount && PackReadNext(data, size)) {
+        entries.emplace_back(data.get(), data.get() + size);
+      }
+    }
+    PackClose();
+    SetProgramDir(saved.c_str());
+    return entries;
+  }();
+  if (builtEntries.size() != size_t(kPackEntryCount)) return false;
+  std::vector<std::vector<uint8_t>> entries = builtEntries;
+  entries[kPackLevelTableEntry].assign(levelTable.begin(), levelTable.end());
+  return WritePack(packPath.c_str(), entries);
 }
 
 const char* const kStartToMap =

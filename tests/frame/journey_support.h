@@ -26,8 +26,8 @@ std::string ForOrientation(std::string script, Orientation orientation);
 // (the numbers line, the name, the hint and the map rows, each ending in CR LF).
 std::string LevelTableWithRow(int row, const std::string& rowText);
 
-// Builds a data pack from the game's assets with the given level table into `packPath`.
-bool BuildPackWithLevels(const ScratchDir& work, const std::string& levelTable, const std::string& packPath);
+// Writes the built data pack with its level table replaced by `levelTable` to `packPath`.
+bool BuildPackWithLevels(const std::string& levelTable, const std::string& packPath);
 
 // From the program's start to the world map with Tobin and the name he gets, standing on
 // level 20: title, new game, hero (Ok), name (Ok), the introduction.

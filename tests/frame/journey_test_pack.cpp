@@ -1,5 +1,7 @@
 #include "journey_test_pack.h"
 
+#include "journey_support.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -55,16 +57,5 @@ std::string ShotsIntoBuildDir(std::string script) {
 }
 
 bool CopyTestCavePack(const ScratchDir& dir) {
-  static ScratchDir built;  // removed when the test program ends
-  static const bool ok = [] {
-    built.Write("levels.txt", LevelTableText());
-    const std::string command = std::string("'") + DELVERS_BUILD_DIR + "tools/packgen/packgen' --out '" +
-                                built.File("PACK0.DAT") + "' --assets '" + DELVERS_SOURCE_DIR + "assets' --levels '" +
-                                built.File("levels.txt") + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-  }();
-  if (!ok) return false;
-  std::error_code error;
-  fs::copy_file(built.File("PACK0.DAT"), dir.File("PACK0.DAT"), error);
-  return !error;
+  return BuildPackWithLevels(LevelTableText(), dir.File("PACK0.DAT"));
 }
