@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test fuzz deps clean
+.PHONY: run test fuzz traces deps clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,13 @@ test: deps
 # The fuzz targets for longer: FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=3600).
 fuzz: deps
 	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh $(FUZZ_SECONDS)
+
+# After a deliberate change of the cave rules or of a cave: the golden per-tick traces of every
+# cave's solutions that the tests compare with (commit them on their own).
+traces: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build -j $(JOBS) --target levelplay
+	build/tools/packgen/levelplay --levels assets/levels --write-traces tests/reference/traces
 
 clean:
 	rm -rf build build-test build-fuzz

@@ -92,6 +92,24 @@ TEST_F(CreatureTest, BoxedCreatureTurnsToItsSecondChoiceEachTick) {
   }
 }
 
+TEST_F(CreatureTest, WandererCountsACellAnotherCreatureJustMovedIntoAsFree) {
+  // The upper wanderer drops into the corridor ahead of the lower one earlier in the same tick.
+  // The lower one still sees its way ahead as free, keeps heading right and waits behind it,
+  // instead of turning back along the corridor.
+  Play(R"(
+*******
+***U***
+* U ***
+*******)");
+  Head(3, 1, HeadDown);
+  Head(2, 2, HeadRight);
+  Tick();
+  EXPECT_EQ(At(3, 2), 'U');
+  EXPECT_EQ(At(2, 2), 'U');
+  EXPECT_EQ(At(1, 2), ' ');
+  EXPECT_EQ(Cave.attr[CellIndex(2, 2)], HeadRight);
+}
+
 TEST_F(CreatureTest, CreatureNextToTheHeroExplodesItAndItself) {
   Play(R"(
 *******

@@ -2,9 +2,12 @@
 // and the per-frame bodies of the playing, hero-lost and cave-won screens.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "cave/cave_screens.h"
 #include "cave/cave_sound.h"
 #include "cave/level_rules.h"
+#include "data/level_table.h"
 #include "cave_fixture.h"
 #include "frame/frame_state.h"
 #include "frame/input.h"
@@ -132,6 +135,24 @@ TEST_F(LevelRulesTest, RunningOutOfTimeLosesTheHeroWithinOneTick) {
   EXPECT_EQ(Game.timeLeft, 0);
   EXPECT_EQ(RequestedScreen, HeroLost);
   EXPECT_EQ(At(1, 1), 'J');
+}
+
+// A whole game's progress: from the hero's own world on, winning each level in turn opens the
+// next one, up to the last level, for both heroes.
+TEST_F(LevelRulesTest, WinningEachLevelInTurnOpensTheNextUpToTheLast) {
+  for (int hero : {0, 1}) {
+    BuildLevelOrder(hero);
+    std::memset(Game.unlocked, 0, sizeof Game.unlocked);
+    std::memset(Game.completed, 0, sizeof Game.completed);
+    for (int level = 20; level < kLevelsPerGame; ++level) {
+      Game.levelToStart = level;
+      CompleteCave();
+      EXPECT_TRUE(TestMark(Game.completed, LevelOrder[level])) << "hero " << hero << ", level " << level;
+      if (level + 1 < kLevelsPerGame) {
+        EXPECT_TRUE(TestMark(Game.unlocked, LevelOrder[level + 1])) << "hero " << hero << ", level " << level;
+      }
+    }
+  }
 }
 
 TEST_F(LevelRulesTest, FreezeCountsDownWithTheClock) {

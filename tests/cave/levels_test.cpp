@@ -3,8 +3,11 @@
 // cave is random), as does its all-diamonds solution with every diamond collected.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,6 +143,28 @@ TEST_F(BuiltCaves, EveryCaveCanBeClearedOfAllItsDiamonds) {
       EXPECT_TRUE(r.won) << r.failure;
       EXPECT_GE(r.diamondsCollected, LevelTable[i].diamondsTotal);
     }
+  }
+}
+
+// Every route replays tick for tick as its committed trace recorded it (regenerated on purpose
+// with `levelplay --write-traces tests/reference/traces` after a deliberate change of the rules).
+TEST_F(BuiltCaves, EveryRouteFollowsItsCommittedTrace) {
+  for (int i = 0; i < LevelRowCount; ++i) {
+    const CaveSource& source = (*sources_)[i];
+    char path[64];
+    std::snprintf(path, sizeof path, "tests/reference/traces/cave%03d.txt", source.row);
+    std::ifstream file(std::string(DELVERS_SOURCE_DIR) + path);
+    ASSERT_TRUE(file) << path << " is missing";
+    std::istringstream replayed(CaveTrace(source, i));
+    std::string expected, actual;
+    for (int line = 1; std::getline(file, expected); ++line) {
+      std::getline(replayed, actual);
+      if (expected != actual) {
+        ADD_FAILURE() << path << " line " << line << ": expected \"" << expected << "\", replayed \"" << actual << "\"";
+        break;
+      }
+    }
+    EXPECT_FALSE(std::getline(replayed, actual)) << path << " ends before the replay: \"" << actual << "\"";
   }
 }
 

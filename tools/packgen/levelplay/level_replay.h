@@ -35,5 +35,11 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
                             const ReplayObserver& observer = nullptr,
                             const StepObserver& stepObserver = nullptr);
 
+// The golden trace of a cave: for its solution and then its all-diamonds solution (when it has
+// one), played at seed 1 from table position `index`, one line per tick with a hash of the grid
+// and the counters (score, diamonds, clock, hero's cell), then how the run ended. Committed
+// traces of every cave catch any change of the rules that a solution passes through.
+std::string CaveTrace(const CaveSource& cave, int index);
+
 // The cave as it stands, one row of level text characters a line, the hero shown as 'I'.
 std::string CaveGridText();

@@ -1,6 +1,7 @@
 // levelplay: plays the stored solutions of the caves headless, for level authors.
 //   levelplay [--levels DIR] [--row N] [--seed S] [--show T] [--trace] [--script FILE]
 //   levelplay [--levels DIR] --check-set
+//   levelplay [--levels DIR] --write-traces DIR
 // Without --row every cave is played: its solution and its all-diamonds solution, each under
 // five seeds from S on when the cave is random. --show T
 // prints the cave at tick T, --trace after every tick; a failed cave is printed where it ended.
@@ -8,7 +9,9 @@
 // driver: append it to commands that open the cave (the first line must run on the cave
 // screen's first frame), and it plays the cave in the real game, with a screenshot now and then.
 // --check-set lists what caves share: worked 7 x 7 map pieces, runs of route moves, and (for
-// Juniper's world against Tobin's) whole maps turned or mirrored.
+// Juniper's world against Tobin's) whole maps turned or mirrored. --write-traces DIR writes the
+// golden trace of every cave (DIR/caveNNN.txt) that the tests compare replays with; after a
+// deliberate change of the rules, regenerate them into tests/reference/traces in a commit of its own.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +61,23 @@ int WriteScript(const CaveSource& cave, int index, const char* path) {
   return r.won ? 0 : 1;
 }
 
+int WriteTraces(const std::vector<CaveSource>& rows, const char* folder) {
+  for (size_t index = 0; index < rows.size(); ++index) {
+    char path[4096];
+    std::snprintf(path, sizeof path, "%s/cave%03d.txt", folder, rows[index].row);
+    FILE* out = std::fopen(path, "w");
+    if (out == nullptr) {
+      std::fprintf(stderr, "levelplay: cannot write %s\n", path);
+      return 1;
+    }
+    std::string trace = CaveTrace(rows[index], static_cast<int>(index));
+    std::fwrite(trace.data(), 1, trace.size(), out);
+    std::fclose(out);
+  }
+  std::printf("%zu traces written to %s\n", rows.size(), folder);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +86,7 @@ int main(int argc, char** argv) {
   unsigned seed = 1;
   bool trace = false, checkSet = false;
   const char* scriptPath = nullptr;
+  const char* traceDir = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
     if (std::strcmp(argv[i], "--levels") == 0) folder = value, ++i;
@@ -74,6 +95,7 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--show") == 0) showTick = std::atoi(value), ++i;
     else if (std::strcmp(argv[i], "--trace") == 0) trace = true;
     else if (std::strcmp(argv[i], "--check-set") == 0) checkSet = true;
+    else if (std::strcmp(argv[i], "--write-traces") == 0) traceDir = value, ++i;
     else if (std::strcmp(argv[i], "--script") == 0) scriptPath = value, ++i;
     else {
       std::fprintf(stderr, "levelplay: unknown option '%s'\n", argv[i]);
@@ -112,6 +134,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "levelplay: --script needs the --row of a cave\n");
     return 2;
   }
+
+  if (traceDir != nullptr) return WriteTraces(rows, traceDir);
 
   int failures = 0;
   for (size_t index = 0; index < rows.size(); ++index) {
