@@ -5,6 +5,7 @@
 
 #include "audio/sound.h"
 #include "data/pack.h"
+#include "frame/custom_caves.h"
 #include "frame/game_app.h"
 #include "frame/kit/kit.h"
 
@@ -16,6 +17,7 @@ void PrintUsage(FILE* out) {
                "  --scale N        window scale factor (default: the largest that fits)\n"
                "  --fullscreen     start in fullscreen (F11 toggles)\n"
                "  --dir DIR        read PACK0.DAT and keep the saved files in DIR\n"
+               "  --caves FILE     play the caves of FILE in place of the built-in ones of their rows\n"
                "  --record FILE    write this session as a replayable script\n"
                "  --headless       run without window and sound\n"
                "  --script FILE    headless: run the commands of FILE\n"
@@ -35,6 +37,7 @@ bool ParseCount(const char* text, long low, long high, long& out) {
 
 int main(int argc, char** argv) {
   KitOptions options;
+  const char* cavesPath = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
       options.headless = true;
     } else if (std::strcmp(arg, "--record") == 0 && hasValue) {
       options.recordPath = argv[++i];
+    } else if (std::strcmp(arg, "--caves") == 0 && hasValue) {
+      cavesPath = argv[++i];
     } else if (std::strcmp(arg, "--dir") == 0 && hasValue) {
       SetProgramDir(argv[++i]);
     } else {
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (cavesPath != nullptr && !LoadCustomCaves(cavesPath)) return 2;
   SetAudioDisabled(options.headless);
   static GameApp app;  // constructed after --dir: it reads the stored settings from there
   return KitRun(app, options);

@@ -7,6 +7,7 @@
 #include "audio/sound.h"
 #include "data/level_table.h"
 #include "data/pack.h"
+#include "frame/custom_caves.h"
 #include "frame/frame_state.h"
 #include "frame/graphics.h"
 #include "frame/random.h"
@@ -50,6 +51,7 @@ bool GameApp::OnInit() {
   uint32_t size = 0;
   if (!PackReadNext(levelText, size)) return false;
   if (!ParseLevelTable(reinterpret_cast<char*>(levelText.get()), size)) return false;
+  SpliceCustomCaves();
 
   ResetTicks();
   ArrowPadOrigin[0] = Landscape ? 244 : 1;

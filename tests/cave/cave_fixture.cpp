@@ -12,7 +12,7 @@
 #include "frame/random.h"
 #include "frame/ticks.h"
 #include "screens/screen.h"
-#include "../../tools/packgen/levelplay/level_replay.h"
+#include "frame/cave_replay.h"
 
 std::string Rows(const char* grid) {
   std::string s = grid;

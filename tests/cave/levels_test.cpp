@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/packgen/level_source.h"
-#include "../../tools/packgen/levelplay/level_replay.h"
+#include "cave/cave_source.h"
+#include "frame/cave_replay.h"
 #include "cave/elements.h"
 #include "data/level_table.h"
 #include "data/pack.h"

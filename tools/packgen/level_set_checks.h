@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level_source.h"
+#include "cave/cave_source.h"
 
 // A 7 x 7 piece of map counts as worked when more than eight of its cells are something other
 // than dirt, empty space or steel; no worked piece may appear in two caves.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "level_source.h"
+#include "cave/cave_source.h"
 
 bool BuildLevelTable(const std::string& assetsDir, std::string& text) {
   std::vector<std::string> errors;

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "data/level_table.h"
-#include "level_replay.h"
+#include "frame/cave_replay.h"
 #include "level_set_checks.h"
-#include "level_source.h"
+#include "cave/cave_source.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../level_source.h"
+#include "cave/cave_source.h"
 
 struct ReplayResult {
   bool won = false;

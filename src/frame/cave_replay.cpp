@@ -1,4 +1,4 @@
-#include "level_replay.h"
+#include "cave_replay.h"
 
 #include <cstdio>
 

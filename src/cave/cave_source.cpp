@@ -1,4 +1,4 @@
-#include "level_source.h"
+#include "cave_source.h"
 
 #include <algorithm>
 #include <cctype>
@@ -123,6 +123,9 @@ void CheckMap(const CaveSource& cave, std::vector<std::string>& errors) {
   if (cave.Count(CharOf(TurnLever)) > 0 && h * (w + 1) > kCaveCellLimit) {
     errors.push_back(At(cave) + "map too large for the layers once turned");
   }
+  // The first bad cell and the first gap in the border are reported; a damaged map would
+  // otherwise give a line for every cell.
+  bool badCellTold = false, borderTold = false;
   for (int y = 0; y < h; ++y) {
     if (static_cast<int>(cave.map[y].size()) != w) {
       errors.push_back(At(cave) + "map row " + std::to_string(y) + " has another width");
@@ -130,19 +133,29 @@ void CheckMap(const CaveSource& cave, std::vector<std::string>& errors) {
     }
     for (int x = 0; x < w; ++x) {
       int code = static_cast<unsigned char>(cave.map[y][x]) - 32;
-      if (code < 0 || code >= kElementCount || code == Hero || code == Explosion || code == ExitOpen) {
+      bool badCell = code < 0 || code >= kElementCount || code == Hero || code == Explosion || code == ExitOpen;
+      if (badCell && !badCellTold) {
         errors.push_back(At(cave) + "map cell " + std::to_string(x) + "," + std::to_string(y) +
                          " is no element a level may hold");
+        badCellTold = true;
       }
       bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-      if (border && !(code >= SteelWall1 && code <= SteelWall6)) {
+      if (border && !(code >= SteelWall1 && code <= SteelWall6) && !borderTold) {
         errors.push_back(At(cave) + "border cell " + std::to_string(x) + "," + std::to_string(y) +
                          " is not steel wall");
+        borderTold = true;
       }
     }
   }
   if (cave.Count(CharOf(HeroStart)) != 1) errors.push_back(At(cave) + "needs exactly one hero start");
   if (cave.Count(CharOf(ExitClosed)) != 1) errors.push_back(At(cave) + "needs exactly one exit");
+}
+
+// By row; a row given twice keeps the order it was written in.
+bool ByRow(const CaveSource& a, const CaveSource& b) {
+  if (a.row != b.row) return a.row < b.row;
+  if (a.file != b.file) return a.file < b.file;
+  return a.line < b.line;
 }
 
 }  // namespace
@@ -157,6 +170,92 @@ bool CaveSource::IsRandom() const {
   return Count(CharOf(WanderCreature)) + Count(CharOf(GrowthDiamond)) + Count(CharOf(GrowthDeadly)) > 0;
 }
 
+void ReadCaveText(const std::string& text, const std::string& name, std::vector<CaveSource>& caves,
+                  std::vector<std::string>& errors) {
+  std::istringstream in(text);
+  std::string line;
+  int lineNumber = 0;
+  // The cave being read is the last one of `caves` while this is set: an index, since the
+  // vector may grow.
+  bool reading = false;
+  bool inMap = false;
+  size_t firstOfFile = caves.size();
+  auto fault = [&](const std::string& what) { errors.push_back(name + ":" + std::to_string(lineNumber) + ": " + what); };
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    CaveSource* cave = reading ? &caves.back() : nullptr;
+    if (cave != nullptr && inMap) {
+      if (line.empty() || line.rfind("solve", 0) == 0 || line.rfind("all", 0) == 0 || line == "end") {
+        inMap = false;
+      } else {
+        cave->map.push_back(line);
+        continue;
+      }
+    }
+    if (line.empty() || line[0] == ';') continue;
+    size_t space = line.find(' ');
+    std::string key = line.substr(0, space);
+    std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+    if (key == "cave") {
+      if (reading) fault("the cave before lacks its 'end'");
+      caves.emplace_back();
+      caves.back().file = name;
+      caves.back().line = lineNumber;
+      if (!ParseInt(value, caves.back().row)) fault("bad cave number");
+      reading = true;
+      continue;
+    }
+    if (cave == nullptr) {
+      fault("text before the first cave");
+      continue;
+    }
+    int* number = nullptr;
+    if (key == "name") cave->name = value;
+    else if (key == "hint") cave->hint += (cave->hint.empty() ? "" : " ") + value;
+    else if (key == "map") inMap = true;
+    else if (key == "solve") cave->solution += value;
+    else if (key == "all") cave->allDiamonds += value;
+    else if (key == "end") { Finish(*cave); reading = false; }
+    else if (key == "time") number = &cave->timeLimit;
+    else if (key == "needed") number = &cave->diamondsNeeded;
+    else if (key == "value") number = &cave->diamondValue;
+    else if (key == "extra") number = &cave->extraDiamondValue;
+    else if (key == "bonus") number = &cave->timeBonus;
+    else if (key == "effect") number = &cave->effectTime;
+    else if (key == "total") { number = &cave->diamondsTotal; cave->totalGiven = true; }
+    else if (key == "tiles") number = &cave->tileSet;
+    else fault("unknown line '" + key + "'");
+    if (number != nullptr && !ParseInt(value, *number)) fault("bad number for " + key);
+  }
+  if (reading) {
+    errors.push_back(name + ": the last cave lacks its 'end'");
+    Finish(caves.back());
+  }
+  std::sort(caves.begin() + static_cast<std::ptrdiff_t>(firstOfFile), caves.end(), ByRow);
+}
+
+bool ReadCaveFile(const std::string& path, std::vector<CaveSource>& caves, std::vector<std::string>& errors) {
+  std::string name = std::filesystem::path(path).filename().string();
+  std::ifstream in(path, std::ios::binary);
+  std::error_code ec;
+  if (!in || !std::filesystem::is_regular_file(path, ec)) {
+    errors.push_back(path + ": cannot be read");
+    return false;
+  }
+  std::string text;
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxCaveFileBytes) {
+      errors.push_back(path + ": larger than a cave file can be");
+      return false;
+    }
+  }
+  ReadCaveText(text, name, caves, errors);
+  return true;
+}
+
 std::vector<CaveSource> ReadCaveSources(const std::string& folder, std::vector<std::string>& errors) {
   std::vector<CaveSource> caves;
   std::vector<std::filesystem::path> files;
@@ -166,69 +265,12 @@ std::vector<CaveSource> ReadCaveSources(const std::string& folder, std::vector<s
   }
   if (ec) errors.push_back("cannot read the level folder " + folder);
   std::sort(files.begin(), files.end());
-
-  for (const auto& path : files) {
-    std::ifstream in(path);
-    std::string name = path.filename().string();
-    std::string text;
-    int lineNumber = 0;
-    CaveSource* cave = nullptr;
-    bool inMap = false;
-    while (std::getline(in, text)) {
-      ++lineNumber;
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      if (cave != nullptr && inMap) {
-        if (text.empty() || text.rfind("solve", 0) == 0 || text.rfind("all", 0) == 0 ||
-            text == "end") {
-          inMap = false;
-        } else {
-          cave->map.push_back(text);
-          continue;
-        }
-      }
-      if (text.empty() || text[0] == ';') continue;
-      size_t space = text.find(' ');
-      std::string key = text.substr(0, space);
-      std::string value = space == std::string::npos ? "" : text.substr(space + 1);
-      if (key == "cave") {
-        caves.emplace_back();
-        cave = &caves.back();
-        cave->file = name;
-        cave->line = lineNumber;
-        if (!ParseInt(value, cave->row)) errors.push_back(name + ":" + std::to_string(lineNumber) + ": bad cave number");
-        continue;
-      }
-      if (cave == nullptr) {
-        errors.push_back(name + ":" + std::to_string(lineNumber) + ": text before the first cave");
-        continue;
-      }
-      int* number = nullptr;
-      if (key == "name") cave->name = value;
-      else if (key == "hint") cave->hint += (cave->hint.empty() ? "" : " ") + value;
-      else if (key == "map") inMap = true;
-      else if (key == "solve") cave->solution += value;
-      else if (key == "all") cave->allDiamonds += value;
-      else if (key == "end") { Finish(*cave); cave = nullptr; }
-      else if (key == "time") number = &cave->timeLimit;
-      else if (key == "needed") number = &cave->diamondsNeeded;
-      else if (key == "value") number = &cave->diamondValue;
-      else if (key == "extra") number = &cave->extraDiamondValue;
-      else if (key == "bonus") number = &cave->timeBonus;
-      else if (key == "effect") number = &cave->effectTime;
-      else if (key == "total") { number = &cave->diamondsTotal; cave->totalGiven = true; }
-      else if (key == "tiles") number = &cave->tileSet;
-      else errors.push_back(name + ":" + std::to_string(lineNumber) + ": unknown line '" + key + "'");
-      if (number != nullptr && !ParseInt(value, *number)) {
-        errors.push_back(name + ":" + std::to_string(lineNumber) + ": bad number for " + key);
-      }
-    }
-    if (cave != nullptr) errors.push_back(name + ": the last cave lacks its 'end'");
-  }
-  std::sort(caves.begin(), caves.end(), [](const CaveSource& a, const CaveSource& b) { return a.row < b.row; });
+  for (const auto& path : files) ReadCaveFile(path.string(), caves, errors);
+  std::sort(caves.begin(), caves.end(), ByRow);
   return caves;
 }
 
-void CheckCave(const CaveSource& cave, std::vector<std::string>& errors) {
+void CheckCave(const CaveSource& cave, std::vector<std::string>& errors, bool needSolution) {
   if (cave.row < 0 || cave.row >= kLevelTableRows) errors.push_back(At(cave) + "row outside 0 to 119");
   int length = static_cast<int>(cave.name.size());
   if (length == 0 || length > kMaxNameLength) errors.push_back(At(cave) + "name empty or too long");
@@ -253,7 +295,7 @@ void CheckCave(const CaveSource& cave, std::vector<std::string>& errors) {
   }
   std::vector<SolutionStep> steps;
   std::string error;
-  if (cave.solution.empty()) errors.push_back(At(cave) + "no solution");
+  if (needSolution && cave.solution.empty()) errors.push_back(At(cave) + "no solution");
   if (!ParseSolution(cave.solution, steps, error)) errors.push_back(At(cave) + "solution: " + error);
   if (!ParseSolution(cave.allDiamonds, steps, error)) errors.push_back(At(cave) + "all: " + error);
 }
@@ -321,6 +363,10 @@ bool ParseSolution(const std::string& text, std::vector<SolutionStep>& steps, st
       }
     }
     if (repeat == 0) repeat = 1;
+    if (steps.size() + static_cast<size_t>(repeat) > kMaxSolutionSteps) {
+      error = "route longer than any clock allows";
+      return false;
+    }
     for (int k = 0; k < repeat; ++k) steps.push_back(step);
   }
   return true;

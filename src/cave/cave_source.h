@@ -30,6 +30,7 @@
 // (the Select Button; takes no tick). Blanks are ignored.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -61,11 +62,21 @@ struct CaveSource {
   bool IsRandom() const;
 };
 
-// Reads every *.txt of the folder (in name order). Appends a message per fault to errors.
+// A cave file larger than this is refused unread (the whole table is far smaller).
+constexpr size_t kMaxCaveFileBytes = 4 << 20;
+
+// Reads the caves of one file's text, named `name` in messages, appending them to `caves` (those
+// of this text sorted by row) and a message per fault to `errors`.
+void ReadCaveText(const std::string& text, const std::string& name, std::vector<CaveSource>& caves,
+                  std::vector<std::string>& errors);
+// The same from a file; false (with a message) when it cannot be read.
+bool ReadCaveFile(const std::string& path, std::vector<CaveSource>& caves, std::vector<std::string>& errors);
+// Reads every *.txt of the folder (in name order), sorted by row. Appends a message per fault.
 std::vector<CaveSource> ReadCaveSources(const std::string& folder, std::vector<std::string>& errors);
 
 // Every rule of one cave that can be checked without playing it; appends messages to errors.
-void CheckCave(const CaveSource& cave, std::vector<std::string>& errors);
+// A player's own caves may come without a solution (needSolution false).
+void CheckCave(const CaveSource& cave, std::vector<std::string>& errors, bool needSolution = true);
 // The whole table: rows 0 to 119, each exactly once, each cave checked.
 void CheckTable(const std::vector<CaveSource>& caves, std::vector<std::string>& errors);
 
@@ -80,5 +91,9 @@ struct SolutionStep {
               // 2 hammer, 3 boot
 };
 
-// Expands the notation above; false (with a message) on a character it does not know.
+// No route runs longer: a whole day at five ticks a second.
+constexpr size_t kMaxSolutionSteps = 5 * 60 * 60 * 24;
+
+// Expands the notation above; false (with a message) on a character it does not know or a route
+// longer than kMaxSolutionSteps.
 bool ParseSolution(const std::string& text, std::vector<SolutionStep>& steps, std::string& error);

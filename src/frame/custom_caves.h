@@ -1,0 +1,16 @@
+// Caves of the player's own: `delvers --caves FILE` plays the caves of FILE, written in the same
+// source format as the built-in ones, each in place of the built-in cave of its row.
+#pragma once
+
+#include <string>
+
+// Reads FILE and checks every rule of each cave; a cave that comes with a solution must be won by
+// it. Prints one line per fault on stderr and returns false when there is any.
+bool LoadCustomCaves(const char* path);
+
+// Once the built-in level table is parsed: the loaded caves take the places of their rows.
+void SpliceCustomCaves();
+
+// The set being played: empty for the built-in game, else the file's name with a hash of its
+// contents, so that each set (and each version of it) keeps its own saves and scores.
+const std::string& CustomCaveSetName();
