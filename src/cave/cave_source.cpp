@@ -33,13 +33,6 @@ bool ParseInt(const std::string& text, int& value) {
   return true;
 }
 
-// The default tile set of a row: the heroes' own worlds use the hero's set.
-int DefaultTileSet(int row) {
-  if (row >= 20 && row < 60) return 5;
-  if (row < 20) return 2;
-  return 2 + (row - 60) / 20;  // worlds 2 to 4: sets 2, 3, 4
-}
-
 void Finish(CaveSource& cave) {
   // The page breaks a line only at a space, so the text ends in one: its last words then wrap
   // like all the others.
@@ -160,6 +153,12 @@ bool ByRow(const CaveSource& a, const CaveSource& b) {
 
 }  // namespace
 
+int DefaultTileSet(int row) {
+  if (row >= 20 && row < 60) return 5;
+  if (row < 20) return 2;
+  return 2 + (row - 60) / 20;  // worlds 2 to 4: sets 2, 3, 4
+}
+
 int CaveSource::Count(char c) const {
   int n = 0;
   for (const std::string& row : map) n += static_cast<int>(std::count(row.begin(), row.end(), c));
@@ -214,8 +213,8 @@ void ReadCaveText(const std::string& text, const std::string& name, std::vector<
     if (key == "name") cave->name = value;
     else if (key == "hint") cave->hint += (cave->hint.empty() ? "" : " ") + value;
     else if (key == "map") inMap = true;
-    else if (key == "solve") cave->solution += value;
-    else if (key == "all") cave->allDiamonds += value;
+    else if (key == "solve") cave->solution += (cave->solution.empty() ? "" : " ") + value;
+    else if (key == "all") cave->allDiamonds += (cave->allDiamonds.empty() ? "" : " ") + value;
     else if (key == "end") { Finish(*cave); reading = false; }
     else if (key == "time") number = &cave->timeLimit;
     else if (key == "needed") number = &cave->diamondsNeeded;
@@ -328,6 +327,53 @@ std::string WriteLevelTable(const std::vector<CaveSource>& caves) {
     for (const std::string& row : c.map) text += row + "\r\n";
   }
   return text;
+}
+
+namespace {
+
+constexpr size_t kSourceLineChars = 96;  // hint and route lines are wrapped before this
+
+// `key text`, wrapped at spaces over as many `key ...` lines as it takes.
+void AppendWrapped(std::string& out, const char* key, const std::string& text) {
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = std::min(text.size(), at + kSourceLineChars);
+    if (end < text.size()) {
+      size_t space = text.rfind(' ', end);
+      if (space != std::string::npos && space > at) end = space;
+    }
+    out += std::string(key) + " " + text.substr(at, end - at) + "\n";
+    at = end;
+    while (at < text.size() && text[at] == ' ') ++at;
+  }
+}
+
+void AppendNumber(std::string& out, const char* key, int value) {
+  out += std::string(key) + " " + std::to_string(value) + "\n";
+}
+
+}  // namespace
+
+std::string WriteCaveSource(const CaveSource& cave) {
+  std::string out = "cave " + std::to_string(cave.row) + "\n";
+  out += "name " + cave.name + "\n";
+  std::string hint = cave.hint;
+  while (!hint.empty() && hint.back() == ' ') hint.pop_back();
+  AppendWrapped(out, "hint", hint);
+  AppendNumber(out, "time", cave.timeLimit);
+  AppendNumber(out, "needed", cave.diamondsNeeded);
+  AppendNumber(out, "value", cave.diamondValue);
+  if (cave.extraDiamondValue != 2 * cave.diamondValue) AppendNumber(out, "extra", cave.extraDiamondValue);
+  if (cave.timeBonus != 10) AppendNumber(out, "bonus", cave.timeBonus);
+  if (cave.effectTime != 8) AppendNumber(out, "effect", cave.effectTime);
+  if (cave.totalGiven) AppendNumber(out, "total", cave.diamondsTotal);
+  if (cave.tileSet != DefaultTileSet(cave.row)) AppendNumber(out, "tiles", cave.tileSet);
+  out += "map\n";
+  for (const std::string& row : cave.map) out += row + "\n";
+  AppendWrapped(out, "solve", cave.solution);
+  AppendWrapped(out, "all", cave.allDiamonds);
+  out += "end\n";
+  return out;
 }
 
 bool ParseSolution(const std::string& text, std::vector<SolutionStep>& steps, std::string& error) {

@@ -62,6 +62,9 @@ struct CaveSource {
   bool IsRandom() const;
 };
 
+// The tile set a row has unless its cave names one: the heroes' own worlds use the hero's set.
+int DefaultTileSet(int row);
+
 // A cave file larger than this is refused unread (the whole table is far smaller).
 constexpr size_t kMaxCaveFileBytes = 4 << 20;
 
@@ -79,6 +82,11 @@ std::vector<CaveSource> ReadCaveSources(const std::string& folder, std::vector<s
 void CheckCave(const CaveSource& cave, std::vector<std::string>& errors, bool needSolution = true);
 // The whole table: rows 0 to 119, each exactly once, each cave checked.
 void CheckTable(const std::vector<CaveSource>& caves, std::vector<std::string>& errors);
+
+// The cave in the source format, as a person would write it: the keys in a fixed order, the ones
+// left at their defaults omitted, the hint and routes wrapped at spaces, one map line per row.
+// Reading the text back gives the same cave.
+std::string WriteCaveSource(const CaveSource& cave);
 
 // The level table text: the row count, then per row the eleven numbers, the name, the hint and
 // the map, every line ending in CR LF. The caves must be sorted by row.
