@@ -17,6 +17,7 @@
 #include "data/pack_writer.h"
 #include "encode.h"
 #include "inventory.h"
+#include "data/level_table.h"
 #include "levels.h"
 #include "music.h"
 #include "placeholder_pictures.h"
@@ -162,6 +163,25 @@ int main(int argc, char** argv) {
   }
 
   if (options.out != nullptr) {
+    // The caves first: a table the game would refuse stops the build before anything is drawn.
+    std::vector<uint8_t> levels;
+    if (options.levels != nullptr) {
+      if (!ReadWholeFile(options.levels, levels)) {
+        std::fprintf(stderr, "packgen: cannot read level table '%s'\n", options.levels);
+        return 1;
+      }
+      std::vector<char> copy(levels.begin(), levels.end());
+      bool usable = ParseLevelTable(copy.data(), static_cast<uint32_t>(copy.size()));
+      ParseLevelTable(nullptr, 0);
+      if (!usable) {
+        std::fprintf(stderr, "packgen: '%s' is no level table the game can read\n", options.levels);
+        return 1;
+      }
+    } else {
+      std::string text;
+      if (!BuildLevelTable(assets, text)) return 1;
+      levels.assign(text.begin(), text.end());
+    }
     std::vector<std::vector<uint8_t>> entries;
     if (!AddPictures(inventory, assets, entries)) return 1;
     for (int sound = 0; sound < kPackSoundCount; ++sound) entries.push_back(MakeSoundEffect(sound));
@@ -170,17 +190,6 @@ int main(int argc, char** argv) {
       if (entries.back().empty()) return 1;
     }
 
-    std::vector<uint8_t> levels;
-    if (options.levels != nullptr) {
-      if (!ReadWholeFile(options.levels, levels)) {
-        std::fprintf(stderr, "packgen: cannot read level table '%s'\n", options.levels);
-        return 1;
-      }
-    } else {
-      std::string text;
-      if (!BuildLevelTable(assets, text)) return 1;
-      levels.assign(text.begin(), text.end());
-    }
     entries.push_back(std::move(levels));
 
     if (entries.size() != size_t(kPackEntryCount)) {
