@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test fuzz traces deps clean
+.PHONY: run test fuzz golden deps clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,12 +26,14 @@ test: deps
 fuzz: deps
 	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
-# After a deliberate change of the cave rules or of a cave: the golden per-tick traces of every
-# cave's solutions that the tests compare with (commit them on their own).
-traces: deps
+# After a deliberate change of the cave rules, a cave or the game's timing: the golden per-tick
+# traces of every cave's solutions and the golden journeys' state dumps that the tests compare
+# with are written anew (commit them on their own).
+golden: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build -j $(JOBS) --target levelplay
+	@cmake --build build -j $(JOBS) --target levelplay test_frame delvers datapack
 	build/tools/packgen/levelplay --levels assets/levels --write-traces tests/reference/traces
+	DELVERS_WRITE_GOLDEN=1 build/tests/test_frame --gtest_filter='*Golden*' >/dev/null
 
 clean:
 	rm -rf build build-test build-fuzz

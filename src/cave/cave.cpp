@@ -32,6 +32,20 @@ bool CaveRowText(int y, char* out, int capacity) {
   return true;
 }
 
+uint32_t CaveGridHash() {
+  uint32_t hash = 2166136261u;
+  auto mix = [&hash](uint32_t value) { hash = (hash ^ value) * 16777619u; };
+  mix(static_cast<uint32_t>(Cave.width));
+  mix(static_cast<uint32_t>(Cave.height));
+  for (int y = 0; y < Cave.height; ++y) {
+    for (int x = 0; x < Cave.width; ++x) {
+      mix(ValueAt(Cave.cells, CellIndex(x, y)));
+      mix(ValueAt(Cave.attr, CellIndex(x, y)));
+    }
+  }
+  return hash;
+}
+
 namespace {
 
 // The row under the cave must fit too: it reads as Empty.

@@ -69,6 +69,10 @@ inline void Put(uint8_t* layer, int index, int value) {
 // outside the cave or the row does not fit. For the scripted driver's dump.
 bool CaveRowText(int y, char* out, int capacity);
 
+// A hash (FNV-1a) of the cells and their attributes as they stand, for traces and state dumps
+// that compare whole runs tick by tick.
+uint32_t CaveGridHash();
+
 // Prepares the cave and the per-cave game counters for Game.levelToStart. restart: the level
 // becomes the game's current level (new game, loaded game, lost life). Does nothing for a level
 // that is not in the table or whose size does not fit the layers.

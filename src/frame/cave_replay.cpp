@@ -86,25 +86,10 @@ bool HoldsItem(int item) {
   }
 }
 
-// FNV-1a over the cells and their attributes (creature headings, what an explosion leaves).
-uint32_t GridHash() {
-  uint32_t hash = 2166136261u;
-  auto mix = [&hash](uint32_t value) { hash = (hash ^ value) * 16777619u; };
-  mix(static_cast<uint32_t>(Cave.width));
-  mix(static_cast<uint32_t>(Cave.height));
-  for (int y = 0; y < Cave.height; ++y) {
-    for (int x = 0; x < Cave.width; ++x) {
-      mix(Cave.cells[CellIndex(x, y)]);
-      mix(Cave.attr[CellIndex(x, y)]);
-    }
-  }
-  return hash;
-}
-
 void AppendRouteTrace(std::string& text, int index, const std::string& moves) {
   char line[128];
   ReplayResult r = ReplaySolution(index, moves, 1, [&](int tick) {
-    std::snprintf(line, sizeof line, "%d %08x score %d diamonds %d time %d hero %d,%d\n", tick, GridHash(),
+    std::snprintf(line, sizeof line, "%d %08x score %d diamonds %d time %d hero %d,%d\n", tick, CaveGridHash(),
                   ScoreCounter(), Game.diamondsCollected, Game.timeLeft, Cave.heroX, Cave.heroY);
     text += line;
   });

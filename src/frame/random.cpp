@@ -12,3 +12,5 @@ int RandomNumber() {
 }
 
 double RandomFraction() { return RandomNumber() / 32767.0; }
+
+uint32_t RandomState() { return randomState; }

@@ -9,3 +9,5 @@ void SeedRandom(uint32_t seed);
 int RandomNumber();
 // RandomNumber() / 32767.0: 0 to 1 inclusive.
 double RandomFraction();
+// The generator's state, for the state dump: two runs that agree on it drew the same numbers.
+uint32_t RandomState();

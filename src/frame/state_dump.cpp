@@ -5,6 +5,8 @@
 #include "cave/cave.h"
 #include "cave/game_state.h"
 #include "frame/frame_state.h"
+#include "frame/kit/kit.h"
+#include "frame/random.h"
 #include "store/settings.h"
 
 namespace {
@@ -79,6 +81,12 @@ void WriteStateDump(char* out, int capacity) {
     used += std::snprintf(actionKeys + used, sizeof actionKeys - used, used == 0 ? "%d" : ",%d", static_cast<int>(key));
   }
   dump.Line("actionKeys", actionKeys);
+  dump.Number("clock", static_cast<long>(NowMs()));
+  dump.Number("caveTicks", CaveTickCount);
+  dump.Number("random", static_cast<long>(RandomState()));
+  char hash[12];
+  std::snprintf(hash, sizeof hash, "%08x", CaveGridHash());
+  dump.Line("gridHash", hash);
   dump.Number("width", Cave.width);
   dump.Number("height", Cave.height);
   char row[kCaveCells + 1];
