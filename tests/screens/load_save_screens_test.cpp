@@ -86,6 +86,27 @@ TEST_F(SlotScreens, UsedSlotShowsNameThenLivesAndScore) {
   EXPECT_EQ(RowLivesScore(3), "         ");  // nothing after an empty slot's text
 }
 
+// Ten wide letters take 90 pixels: the name is cut at the lives column, which stays readable.
+TEST_F(SlotScreens, ALongNameOfWideLettersStopsAtTheLivesColumn) {
+  SetGame(0, "MMMMMMMMMM", 1250, 5, 20, 20);
+  ASSERT_TRUE(StoreGameInSlot(2));
+  SetGame(0, "OOOOOOOOOO", 7, 12, 20, 20);
+  ASSERT_TRUE(StoreGameInSlot(3));
+  Enter(LoadGameScreen, TitleMenu);
+  EXPECT_EQ(RowLivesScore(2), " 5/001250");
+  EXPECT_EQ(RowLivesScore(3), "12/000007");
+  for (int slot : {2, 3}) {
+    const int top = 50 + 16 * slot;
+    for (int y = top + 2; y < top + 14; ++y) {
+      for (int x = 126; x < 190; ++x) {
+        const int code = PictureAt(x, y) - kGlyphColourBase;
+        ASSERT_NE(code, 'M') << x << "," << y;
+        ASSERT_NE(code, 'O') << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(SlotScreens, LoadingAUsedSlotRestoresTheGameOnTheMap) {
   SetGame(1, "ANNA", 480, 2, 44, 43);
   ASSERT_TRUE(StoreGameInSlot(2));
