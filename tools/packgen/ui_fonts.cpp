@@ -80,7 +80,13 @@ void DrawCaret(Picture& cell, const LetterStyle& style) {
   cell.Set(2, 10, style.bottom);
 }
 
-int Advance(GameFont font, char ch);
+int Advance(GameFont font, char ch) {
+  int advance = font == GameFont::Font2 ? 9 : 7;
+  if (font == GameFont::Small) return advance;
+  if (ch == 'd' || ch == 'm' || ch == 'w' || ch == 'O' || ch == 'M') advance += font == GameFont::Font2 ? 4 : 2;
+  if (font == GameFont::Font2 && ch == 'D') advance += 2;
+  return advance;
+}
 
 // A letter that would reach more than one column past the step the game's text layout gives
 // it runs into the next letter: it is drawn condensed until it fits.
@@ -119,14 +125,6 @@ void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
   if (code == '{') return DrawCaret(cell, style);
   if (code <= 32 || code > 126) return;  // the space and the last cell stay empty
   DrawGlyph(cell, style, code, PenX(font), LineTop(font), FittingWidthScale(font, style, code));
-}
-
-int Advance(GameFont font, char ch) {
-  int advance = font == GameFont::Font2 ? 9 : 7;
-  if (font == GameFont::Small) return advance;
-  if (ch == 'd' || ch == 'm' || ch == 'w' || ch == 'O' || ch == 'M') advance += font == GameFont::Font2 ? 4 : 2;
-  if (font == GameFont::Font2 && ch == 'D') advance += 2;
-  return advance;
 }
 
 void DrawSheet(GameFont font, Picture& out) {
