@@ -32,8 +32,9 @@ struct EndScreenState {
 
 EndScreenState End;
 
+// Once the hero is in the exit the clock can run out without harm: the win stands.
 void TimeOut() {
-  if (Game.timeLeft < 1) Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
+  if (Game.timeLeft < 1 && !CaveIsWon()) Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
 }
 
 // The cave goes on: a tick when due, the view's frame counter and scrolling.

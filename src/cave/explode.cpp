@@ -35,7 +35,7 @@ void Explode(int x, int y, ExplosionKind kind, bool withSound) {
   Blast(Cave.nextCells, x, y, kind);
   Blast(Cave.cells, x, y, kind);
   int dx = Cave.heroX - x, dy = Cave.heroY - y;
-  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) AskForScreen(HeroLost);
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && !CaveIsWon()) AskForScreen(HeroLost);
   if (withSound) CaveSound(8);
 }
 

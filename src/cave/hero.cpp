@@ -207,7 +207,7 @@ void Walk(int direction) {
 }
 
 void Act(int direction) {
-  if (ActedThisTick || ScanRunning || Cave.heroExited || CurrentScreen != CavePlay) return;
+  if (ActedThisTick || ScanRunning || Cave.heroExited || !OnPlayingScreen()) return;
   ActedThisTick = true;
   MoveTargets t = TargetsOf(direction);
   if (!t.hasT1) return;

@@ -17,6 +17,8 @@ int32_t& LivesCounter() { return InFirstWorld() ? Game.firstWorldLives : Game.li
 
 void AskForScreen(int32_t screen) { RequestedScreen = screen; }
 
+bool CaveIsWon() { return Cave.heroExited || RequestedScreen == CaveWon || CurrentScreen == CaveWon; }
+
 void ScoreDiamond() {
   int32_t value = 0;
   if (CurrentLevel) value = Cave.exitOpen ? CurrentLevel->extraDiamondValue : CurrentLevel->diamondValue;

@@ -23,6 +23,9 @@ int32_t& LivesCounter();
 
 // Sets the screen the frame switches to at its end.
 void AskForScreen(int32_t screen);
+// The hero walked into the open exit (or the cave-won screen is asked for or shown): from then
+// on nothing can lose the hero, so a cave is never both won and lost.
+bool CaveIsWon();
 
 void ScoreDiamond();
 // After every addition to the score: one more life when a multiple of 500 was passed.

@@ -91,18 +91,19 @@ void RebuildTurned(bool clockwise) {
   TurnCamera(clockwise);
 }
 
+void FinishTurn() {
+  if (Game.turnAngle == 0) return;
+  bool clockwise = Game.turnAngle < 0;
+  Game.turnAngle = 0;
+  RebuildTurned(clockwise);
+}
+
 void TurnStep() {
   if (Game.turnAngle < 0) {
     Game.turnAngle -= TicksOf(5);
-    if (Game.turnAngle < -89) {
-      Game.turnAngle = 0;
-      RebuildTurned(true);
-    }
+    if (Game.turnAngle < -89) FinishTurn();
   } else if (Game.turnAngle > 0) {
     Game.turnAngle += TicksOf(5);
-    if (Game.turnAngle > 89) {
-      Game.turnAngle = 0;
-      RebuildTurned(false);
-    }
+    if (Game.turnAngle > 89) FinishTurn();
   }
 }

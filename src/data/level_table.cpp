@@ -4,6 +4,7 @@
 // refused whole rather than half read.
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "data/level_table.h"
@@ -16,6 +17,8 @@ uint8_t LevelOrder[kLevelsPerGame];
 namespace {
 
 constexpr int kNumbersPerRow = 11;
+
+char Refusal[96] = "";
 
 bool IsNumberSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
 bool IsTextSeparator(char c) { return c == '\r' || c == '\n'; }
@@ -79,10 +82,11 @@ bool TakeLine(LevelScanner& scanner, const char*& line) {
   return true;
 }
 
-bool ParseRow(LevelScanner& scanner, LevelInfo& row) {
+// nullptr when the row was read, else why it was refused.
+const char* ParseRow(LevelScanner& scanner, LevelInfo& row) {
   int32_t numbers[kNumbersPerRow];
   for (int32_t& number : numbers) {
-    if (!TakeNumber(scanner, number)) return false;
+    if (!TakeNumber(scanner, number)) return "the text ends in its eleven numbers";
   }
   row.width = numbers[0];
   row.height = numbers[1];
@@ -95,21 +99,23 @@ bool ParseRow(LevelScanner& scanner, LevelInfo& row) {
   row.effectTime = numbers[8];
   row.diamondsTotal = numbers[9];
   row.tileSet = numbers[10];
-  if (row.width <= 0 || row.height <= 0) return false;
+  if (row.width <= 0 || row.height <= 0) return "its width or height is not positive";
   // The cave keeps a spare row below the map.
-  if (static_cast<int64_t>(row.width) * (static_cast<int64_t>(row.height) + 1) > kMaxCaveCells) return false;
+  if (static_cast<int64_t>(row.width) * (static_cast<int64_t>(row.height) + 1) > kMaxCaveCells) {
+    return "its cave is larger than 4096 cells";
+  }
 
-  if (!TakeLine(scanner, row.name) || !TakeLine(scanner, row.hint)) return false;
+  if (!TakeLine(scanner, row.name) || !TakeLine(scanner, row.hint)) return "the text ends in its name or hint";
   Token mapLine;
-  if (!scanner.Take(IsTextSeparator, mapLine)) return false;
+  if (!scanner.Take(IsTextSeparator, mapLine)) return "its map is missing";
   row.map = mapLine.start;
 
   // Every map line is width characters and CR LF; the next row starts right after the map.
   const uint64_t mapStart = static_cast<uint64_t>(mapLine.start - scanner.text);
   const uint64_t mapEnd = mapStart + (static_cast<uint64_t>(row.width) + 2) * static_cast<uint64_t>(row.height);
-  if (mapEnd > scanner.length) return false;
+  if (mapEnd > scanner.length) return "its map runs past the end of the text";
   scanner.position = static_cast<uint32_t>(mapEnd);
-  return true;
+  return nullptr;
 }
 
 }  // namespace
@@ -118,20 +124,25 @@ bool ParseLevelTable(char* text, uint32_t length) {
   std::memset(LevelTable, 0, sizeof LevelTable);
   LevelRowCount = 0;
   CurrentLevel = nullptr;
-  if (!text) return false;
-
+  Refusal[0] = 0;
   LevelScanner scanner{text, length};
   int32_t rows = 0;
-  if (!TakeNumber(scanner, rows) || rows < 1 || rows > kMaxLevelRows) return false;
+  if (!text || !TakeNumber(scanner, rows) || rows < 1 || rows > kMaxLevelRows) {
+    std::snprintf(Refusal, sizeof Refusal, "its row count is missing or not 1 to %d", kMaxLevelRows);
+    return false;
+  }
   for (int i = 0; i < rows; ++i) {
-    if (!ParseRow(scanner, LevelTable[i])) {
+    if (const char* why = ParseRow(scanner, LevelTable[i])) {
       std::memset(LevelTable, 0, sizeof LevelTable);
+      std::snprintf(Refusal, sizeof Refusal, "row %d of %d: %s", i, rows, why);
       return false;
     }
   }
   LevelRowCount = rows;
   return true;
 }
+
+const char* LevelTableRefusal() { return Refusal; }
 
 void BuildLevelOrder(int hero) {
   // Levels 20 to 39 are the hero's own world: rows 20-39 for the first hero, 40-59 for the

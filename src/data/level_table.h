@@ -33,5 +33,7 @@ extern uint8_t LevelOrder[kLevelsPerGame];  // level index -> table row, for the
 // Parses the text in place (separators become terminators). The text must stay alive while the
 // table is used. Returns false, leaving an empty table, when the text is not a usable table.
 bool ParseLevelTable(char* text, uint32_t length);
+// Why the last ParseLevelTable refused its text, in words ("" after a success).
+const char* LevelTableRefusal();
 // Fills LevelOrder for hero 0 or 1.
 void BuildLevelOrder(int hero);

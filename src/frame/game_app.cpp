@@ -48,9 +48,16 @@ bool GameApp::OnInit() {
   }
   if (!InitAudio()) FatalError("Initsound error!");
 
+  // Without a level table there is nothing to play: the program ends with the reason.
   uint32_t size = 0;
-  if (!PackReadNext(levelText, size)) return false;
-  if (!ParseLevelTable(reinterpret_cast<char*>(levelText.get()), size)) return false;
+  if (!PackReadNext(levelText, size)) {
+    std::fprintf(stderr, "Delvers: the data pack ends before its level table.\n");
+    return false;
+  }
+  if (!ParseLevelTable(reinterpret_cast<char*>(levelText.get()), size)) {
+    std::fprintf(stderr, "Delvers: the level table of the data pack was refused: %s.\n", LevelTableRefusal());
+    return false;
+  }
   SpliceCustomCaves();
 
   ResetTicks();

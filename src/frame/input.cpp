@@ -185,9 +185,9 @@ void InputStylusUp(int x, int y) {
   StylusY = y;
   if (CurrentScreen == CavePlay) {
     StylusHeld = 0;
-  } else if (CurrentScreen == ExploreScreen && OnArrow(x, y)) {
-    CaveSound(25);
-    ScrollFlags = 0;
+  } else if (CurrentScreen == ExploreScreen) {
+    if (OnArrow(x, y)) CaveSound(25);
+    ScrollFlags = 0;  // a stylus that slid off its arrow still stops the view
   }
 }
 

@@ -37,10 +37,10 @@ const AnchorPoint ScreenAnchor[kAnchorCount] = {
     /* 31 */ { 43,  50},  // "Audio quality:" label (the volume labels are placed relative to it)
     /* 32 */ {133,  11},  // x of the first level box; its y value, 11, is the box pitch
     /* 33 */ { 41, 121},  // picture of the three hint choices
-    /* 34 */ { 41, 121},  // show-hints option 0 picture and touch box (65 x 26)
-    /* 35 */ {100, 121},  // show-hints option 1 picture and touch box (48 x 26)
-    /* 36 */ {141, 121},  // show-hints option 2 picture and touch box (59 x 26)
-    /* 37 */ { 45,  34},  // restart warning, first line
+    /* 34 */ { 41, 121},  // show-hints option 0 picture and touch box (59 x 24)
+    /* 35 */ {100, 121},  // show-hints option 1 picture and touch box (41 x 24)
+    /* 36 */ {141, 121},  // show-hints option 2 picture and touch box (59 x 24)
+    /* 37 */ { 45,  35},  // restart warning, first line (clear of the header band)
     /* 38 */ { 40, 157},  // define-controls picture and touch box (83 x 31)
     /* 39 */ { 55,  10},  // title "Define Controls"
     /* 40 */ { 44, 162},  // button "Select Control Method"

@@ -85,14 +85,22 @@ void HelpDraw(bool first) {
   }
 }
 
+// The first box hit acts alone: a page turned or an item opened is not also a touch on what the
+// new page shows at that point.
 void HelpTouch(int px, int py) {
   const PageArrowTouch arrow = TouchPageArrows(px, py);
-  if (OpenItem != 0) {
+  if (arrow == BackOnFirstPage) {
     // Back on the item's first page shows the item page again.
-    if (arrow == BackOnFirstPage) ShowMainHelp(kHelpItemPage);
-  } else {
-    if (arrow == BackOnFirstPage) GoToScreen(GameMenu, true);
-    if (TextPager.currentPage == kHelpItemPage) TouchItemBoxes(px, py);
+    if (OpenItem != 0) {
+      ShowMainHelp(kHelpItemPage);
+    } else {
+      GoToScreen(GameMenu, true);
+    }
+  }
+  if (arrow != ArrowsMissed) return;
+  if (OpenItem == 0 && TextPager.currentPage == kHelpItemPage) {
+    TouchItemBoxes(px, py);
+    return;
   }
   if (HelpHasCancel()) {
     const AnchorPoint cancel = HelpCancelAt();

@@ -98,5 +98,8 @@ ItemBox HelpItemBox(int item) {
   int left = 75 + kWidth * (item % 3);
   if (item < 9) left -= kWidth / 2;  // the full rows start half a box further left
   const int top = 100 + kHeight * row;
-  return ItemBox{left, top, left + kWidth, top + kHeight};
+  // The page-forward arrow (from x 170, y 185) covers the last box's lower right corner: the box
+  // ends where the arrow begins, so one touch never means both.
+  const int right = item == kHelpItemCount - 1 ? kForwardArrowLeft : left + kWidth;
+  return ItemBox{left, top, right, top + kHeight};
 }

@@ -24,5 +24,6 @@ struct ItemBox {
 };
 
 // The touch box of item 0 to 10 on the item page: three rows of three 50 x 25 boxes and a last
-// row of two, shifted half a box to the right.
+// row of two, shifted half a box to the right; the last box stops at the page-forward arrow.
 ItemBox HelpItemBox(int item);
+constexpr int kForwardArrowLeft = 170;  // x of the page-forward arrow (anchor 50)

@@ -8,6 +8,7 @@
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/slot_list.h"
+#include "screens/world_map_hooks.h"
 #include "store/high_scores.h"
 #include "store/save_slots.h"
 
@@ -34,6 +35,7 @@ void LoadGameTouch(int px, int py) {
   if (slot >= 0 && RestoreGameFromSlot(slot)) {
     SetUpHero(Game.hero);
     StartCave(true);  // the stored level to start becomes the level and the map stands there
+    MapWalkTarget = Game.level;  // the label names the level the hero stands on
     GoToScreen(WorldMap, true);
   }
   if (ButtonAtHit(kCancelLabel, kSlotCancelAnchor, px, py)) GoToScreen(TitleMenu, true);

@@ -1,6 +1,7 @@
 // The screen state machine: runs the current screen's branch, keeps the first-frame rule, and
 // carries the return register that every Cancel uses.
 #include "cave/game_state.h"
+#include "cave/rotation.h"
 #include "frame/frame_state.h"
 #include "frame/random.h"
 #include "screens/screen.h"
@@ -77,9 +78,11 @@ void ScreenStep(int x, int y, bool touched) {
   const ScreenBranches* branches = BranchesOf(CurrentScreen);
   if (branches == nullptr) return;
   if (touched) {
-    if (branches->touch != nullptr) branches->touch(x, y);
+    // Once a touch asked for another screen, later touches of the same frame wait for it.
+    if (branches->touch != nullptr && RequestedScreen == CurrentScreen) branches->touch(x, y);
     return;
   }
+  if (PreviousScreen == CavePlay && CurrentScreen != CavePlay) FinishTurn();
   branches->draw(PreviousScreen != CurrentScreen);
   if (QuitRequested) return;  // the closing pictures shut the program down: nothing is left to draw on
   if (ShowsStatusBar(CurrentScreen)) {
@@ -91,7 +94,8 @@ void ScreenStep(int x, int y, bool touched) {
 
 void GoToScreen(int32_t screen, bool remember) {
   RequestedScreen = screen;
-  if (remember) ReturnScreen = CurrentScreen;
+  // Staying where we are must not make Cancel lead back to this very screen.
+  if (remember && screen != CurrentScreen) ReturnScreen = CurrentScreen;
 }
 
 void GoBack() { GoToScreen(ReturnScreen, true); }

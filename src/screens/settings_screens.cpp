@@ -33,9 +33,12 @@ constexpr int kLabelsAnchor = 31;
 constexpr int kFirstBoxAnchor = 32;
 constexpr int kHintChoicesAnchor = 33;
 constexpr int kHintChoiceAnchor[3] = {34, 35, 36};
-constexpr int kHintChoiceWidth[3] = {65, 48, 59};
-constexpr int kHintChoiceHeight = 26;
+// Each choice's box ends where the next one begins and above the orientation pair (y 145), so
+// one touch sets one thing.
+constexpr int kHintChoiceWidth[3] = {59, 41, 59};
+constexpr int kHintChoiceHeight = 24;
 constexpr int kWarningAnchor = 37;
+constexpr int kWarningPitch = 8;  // the small font's cell height: the two lines do not overlap
 constexpr int kDefineControlsAnchor = 38;
 constexpr int kDefineControlsWidth = 83;
 constexpr int kDefineControlsHeight = 31;
@@ -48,6 +51,8 @@ constexpr int kLevelBoxHeight = 10;
 // The orientation pair: the left box chooses the rotated screen, the right one the upright.
 constexpr Rect kRotatedBox{128, 145, 168, 188};
 constexpr Rect kUprightBox{168, 145, 208, 188};
+// Its label ends, colon included, left of the pair.
+constexpr int kOrientationLabelX = 37, kOrientationLabelY = 145;
 
 // The note that audio quality and orientation wait for the next start; any touch hides it.
 uint8_t RestartWarning = 0;
@@ -190,12 +195,12 @@ void SettingsDraw(bool first) {
   if (orientation == 0 || orientation == 1) {
     DrawSurface(kRotatedBox.left, kRotatedBox.top, Images[kOrientationPicture[orientation]]);
   }
-  DrawText("Orientation:", 55, 145, 0);
+  DrawText("Orientation:", kOrientationLabelX, kOrientationLabelY, 0);
 
   if (RestartWarning) {
     const AnchorPoint warning = ScreenAnchor[kWarningAnchor];
     DrawSmallText("warning: applied only", warning.x, warning.y);
-    DrawSmallText("   after next restart.", warning.x, warning.y + 7);
+    DrawSmallText("   after next restart.", warning.x, warning.y + kWarningPitch);
   }
 
   const AnchorPoint controls = ScreenAnchor[kDefineControlsAnchor];

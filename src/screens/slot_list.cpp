@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cave/game_state.h"
+#include "frame/kit/kit.h"
 #include "screens/dialogs.h"
 #include "store/save_slots.h"
 #include "view/text.h"
@@ -15,6 +16,7 @@ constexpr int kPlayerHeaderAnchor = 22;
 constexpr int kLivesScoreHeaderAnchor = 23;
 constexpr int kNameX = 52;
 constexpr int kLivesScoreX = 126;
+constexpr int kNameRight = kLivesScoreX;  // a long name of wide letters is cut here
 constexpr int kTextInset = 2;  // the row's texts sit 2 pixels below its top line
 
 int RowTop(int slot) { return kSlotRowTop + kSlotRowPitch * slot; }
@@ -31,7 +33,10 @@ void DrawSlotRow(int slot) {
   }
   char name[sizeof stored.playerName + 1] = {};
   std::memcpy(name, stored.playerName, sizeof stored.playerName);  // terminated whatever was stored
+  SetClip(Rect{kNameX, top, kNameRight, top + kSlotRowPitch});
   DrawText(name, kNameX, top + kTextInset, 0);
+  const Surface* target = CurrentTarget();
+  SetClip(Rect{0, 0, target->width, target->height});
   std::snprintf(text, sizeof text, "%2i/%06i", static_cast<int>(stored.lives), static_cast<int>(stored.score));
   DrawText(text, kLivesScoreX, top + kTextInset, 0);
 }

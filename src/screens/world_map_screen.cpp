@@ -80,20 +80,22 @@ void DrawLevelPoints() {
 }
 
 // The walk target's name under its point, placed once per target and moved left when the width
-// a label takes would pass the right edge of the view.
+// a label takes would pass the right edge of the view. The view may glide on after the label was
+// placed (as on a new game's first frames), so every frame keeps it inside the view as well.
 void DrawNameLabel() {
   const int target = MapWalkTarget;
   if (target < 0 || target >= kLevelsPerGame) return;
   const char* name = LevelName(target);
+  const int width = SmallTextWidth(name);
   if (MapState.labelX == 0 && MapState.labelY == 0) {
     const MapPoint at = MapPositions[target];
     int x = at.x - MapState.camX + 2;
-    const int width = SmallTextWidth(name);
     if (x + width > kMapViewSize) x = kMapViewSize - width;
     MapState.labelX = x + MapState.camX;
     MapState.labelY = at.y + 2 + (AllDiamondsCollected(target) ? 4 : 0);  // clear of the larger point
   }
-  DrawText(name, MapState.labelX - MapState.camX, MapState.labelY - MapState.camY, 0);
+  const int x = std::clamp(MapState.labelX - MapState.camX, 0, std::max(kMapViewSize - width, 0));
+  DrawText(name, x, MapState.labelY - MapState.camY, 0);
 }
 
 void DrawHero() {

@@ -21,7 +21,6 @@ constexpr SettingRange kSettingRanges[] = {
     {&Settings::musicVolume, 5, 5},
     {&Settings::soundVolume, 5, 5},
     {&Settings::showHints, 2, 0},
-    {&Settings::orientation, 1, 0},
     {&Settings::controlMethod, 1, 0},
 };
 
@@ -45,6 +44,8 @@ bool LoadSettings() {
     int32_t& value = GameSettings.*range.field;
     if (value < 0 || value > range.highest) value = range.fallback;
   }
+  // The start-up takes any orientation but 0 as landscape: the setting says the same.
+  if (GameSettings.orientation != 0) GameSettings.orientation = 1;
   return true;
 }
 

@@ -189,6 +189,7 @@ void StatusBarTap(int x, int y) {
     return;
   }
   if ((landscape ? kSkullLandscape : kSkullPortrait).Holds(x, y)) {
+    if (Game.turnAngle != 0) return;  // refused while the cave turns, as a lever pull is
     PlaySound(kClickSound);
     Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);  // the hero is lost, a life forfeited
     return;

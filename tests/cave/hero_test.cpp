@@ -1,6 +1,8 @@
 // The hero's walks and actions, carried out at the end of a tick from the move queue.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cave/cave_sound.h"
 #include "cave/hero.h"
 #include "cave_fixture.h"
@@ -338,6 +340,37 @@ TEST_F(HeroTest, NoMovesOffThePlayingScreen) {
   Hero(1, 1);
   EXPECT_EQ(MoveQueue.command, 0) << "dropped, not kept for later";
 }
+
+// A hero lost earlier in the same tick (the screen switch is only asked for) acts no more.
+struct LostActCase {
+  const char* name;
+  const char* grid;
+  int direction;
+};
+
+class ActAfterLoss : public HeroTest, public ::testing::WithParamInterface<LostActCase> {};
+
+TEST_P(ActAfterLoss, LeavesTheCaveAsItWas) {
+  const LostActCase& c = GetParam();
+  Play(c.grid);
+  std::string before = Grid();
+  RequestedScreen = HeroLost;
+  Act(c.direction);
+  EXPECT_EQ(Grid(), before);
+  EXPECT_EQ(Game.turnAngle, 0);
+  EXPECT_EQ(Game.bombs, 0);
+  EXPECT_FALSE(SoundPlayed(28));
+}
+
+const LostActCase kLostActCases[] = {
+    {"PullsNoLever", "\n******\n*8\"  *\n******", DirLeft},
+    {"SwitchesNoGate", "\n******\n*G\"E *\n******", DirLeft},
+    {"PressesNoDetonator", "\n*****\n*\" 6*\n*7 !*\n*****", DirDown},
+    {"TakesNoItem", "\n*****\n*\"5 *\n*****", DirRight},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hero, ActAfterLoss, ::testing::ValuesIn(kLostActCases),
+                         [](const ::testing::TestParamInfo<LostActCase>& info) { return info.param.name; });
 
 TEST_F(HeroTest, OneActionPerTick) {
   Play("\n******\n*!\"!!*\n******");

@@ -203,15 +203,20 @@ TEST_F(InputTest, ExploreKeysScrollAndActionReturnsToTheCave) {
   EXPECT_TRUE(SoundPlayed(25));
 }
 
-TEST_F(InputTest, LiftingTheStylusOnAnExploreArrowStopsScrolling) {
+// A stylus that slid off its arrow before the lift stops the view too; only a lift on an arrow
+// clicks.
+TEST_F(InputTest, AnyStylusLiftOnTheExploreScreenStopsScrolling) {
   CurrentScreen = ExploreScreen;
   ArrowPadOrigin[0] = 160;
   ArrowPadOrigin[1] = 150;
   ScrollFlags = HeadRight;
   InputStylusUp(10, 10);
-  EXPECT_EQ(ScrollFlags, HeadRight) << "outside the arrows";
+  EXPECT_EQ(ScrollFlags, 0) << "outside the arrows";
+  EXPECT_FALSE(SoundPlayed(25));
+  ScrollFlags = HeadRight;
   InputStylusUp(160 + 41, 150 + 24);
   EXPECT_EQ(ScrollFlags, 0);
+  EXPECT_TRUE(SoundPlayed(25));
 }
 
 class SteerTest : public InputTest {

@@ -7,8 +7,9 @@
 #include "cave/cave_screens.h"
 #include "cave/cave_sound.h"
 #include "cave/level_rules.h"
-#include "data/level_table.h"
+#include "cave/tick.h"
 #include "cave_fixture.h"
+#include "data/level_table.h"
 #include "frame/frame_state.h"
 #include "frame/input.h"
 #include "screens/screen.h"
@@ -152,6 +153,48 @@ TEST_F(LevelRulesTest, WinningEachLevelInTurnOpensTheNextUpToTheLast) {
         EXPECT_TRUE(TestMark(Game.unlocked, LevelOrder[level + 1])) << "hero " << hero << ", level " << level;
       }
     }
+  }
+}
+
+TEST_F(LevelRulesTest, ClockRunningOutAfterTheHeroExitedStillWins) {
+  LevelRules rules;
+  rules.levelIndex = 30;
+  Play("\n*****\n*\"K!*\n*****", rules);
+  LevelOrder[30] = 7;
+  Game.lives = 3;
+  PlayFrame(0, true);
+  Game.timeLeft = 1;
+  QueueMove(DirRight);
+  PlayFrame(200);
+  ASSERT_TRUE(Cave.heroExited);
+  PlayFrame(1000);  // the clock reaches 0 and the next tick books the win
+  EXPECT_EQ(Game.timeLeft, 0);
+  EXPECT_EQ(RequestedScreen, CaveWon);
+  EXPECT_TRUE(TestMark(Game.completed, 7));
+  EXPECT_EQ(At(2, 1), 'K') << "no time-out explosion at the exit";
+  EXPECT_EQ(Game.lives, 3);
+}
+
+// Whichever way the win shows (the hero in the exit, the won screen asked for or shown), an
+// explosion at the hero's cell no longer loses it.
+TEST_F(LevelRulesTest, NoExplosionLosesAHeroThatHasWon) {
+  const struct {
+    const char* name;
+    bool exited;
+    int32_t requested, current;
+  } kCases[] = {
+      {"InTheExit", true, CavePlay, CavePlay},
+      {"WonScreenAskedFor", false, CaveWon, CavePlay},
+      {"OnTheWonScreen", false, CaveWon, CaveWon},
+  };
+  for (const auto& c : kCases) {
+    Play("\n*****\n*\"!!*\n*****");
+    Cave.heroExited = c.exited;
+    RequestedScreen = c.requested;
+    CurrentScreen = c.current;
+    Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
+    EXPECT_NE(RequestedScreen, HeroLost) << c.name;
+    CurrentScreen = RequestedScreen = CavePlay;
   }
 }
 

@@ -3,6 +3,7 @@
 // highlighted inventory icons cut from the status bar at their slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -146,6 +147,37 @@ TEST(ArtGlyphSheets, EveryCharacterHasAGlyphInsideItsCell) {
   }
   // The name entry's caret is the left ten columns of font 0's '{' cell.
   EXPECT_TRUE(CellHasInk(PackPicture(565), 132, 60, 10, 12));
+}
+
+// The step from one letter to the next in the game's text drawing: 7 (9 in font 2), more for
+// the wide letters d m w O M and font 2's D.
+int StepOf(int image, int code) {
+  const bool large = image == 567;
+  int step = large ? 9 : 7;
+  if (image != 568 && std::string("dmwOM").find(char(code)) != std::string::npos) step += large ? 4 : 2;
+  if (large && code == 'D') step += 2;
+  return step;
+}
+
+// Every letter's fill ends at most one column past the step it is given from its pen (x 1 in
+// font 2, 0 in the others), so it never runs into the letter after it. The cells of '[', '|'
+// and '{' hold signs and keyboard marks, not letters.
+TEST(ArtGlyphSheets, EveryLetterFitsTheStepItIsGiven) {
+  const Sheet sheets[] = {{565, 12, 12, true}, {566, 12, 12, true}, {567, 24, 24, true}, {568, 6, 8, false}};
+  for (const Sheet& s : sheets) {
+    const Surface* sheet = PackPicture(s.image);
+    ASSERT_NE(sheet, nullptr);
+    const int pen = s.image == 567 ? 1 : 0;
+    for (int code = 33; code < 127; ++code) {
+      if (code == '[' || code == '|' || code == '{') continue;
+      const int cx = (code - 32) % 16 * s.cellW, cy = (code - 32) / 16 * s.cellH;
+      int last = -1;
+      for (int y = 0; y < s.cellH; ++y)
+        for (int x = 0; x < s.cellW; ++x)
+          if (IsFill(sheet, cx + x, cy + y)) last = std::max(last, x);
+      EXPECT_LE(last, pen + StepOf(s.image, code) + 1) << "image " << s.image << " '" << char(code) << "'";
+    }
+  }
 }
 
 TEST(ArtDigitStrips, ElevenGlyphsEachInItsOwnColumns) {

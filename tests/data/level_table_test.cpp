@@ -136,28 +136,35 @@ TEST_F(LevelText, LargestCaveFits) {
 struct Refusal {
   const char* name;
   std::string text;
+  const char* reason;  // what LevelTableRefusal says
 };
 
 const std::string kGoodRow = Row("3,2,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2));
 
 const Refusal kRefusals[] = {
-    {"Empty", ""},
-    {"OnlySeparators", "\r\n,,\r\n"},
-    {"NoRowCount", "abc\r\n" + kGoodRow},
-    {"ZeroRows", "0\r\n" + kGoodRow},
-    {"NegativeRows", "-1\r\n" + kGoodRow},
-    {"MoreRowsThanTheTable", "121\r\n" + kGoodRow},
-    {"FewerRowsThanCounted", "2\r\n" + kGoodRow},
-    {"MapPastTheEnd", "1\r\n" + kGoodRow.substr(0, kGoodRow.size() - 1)},
-    {"TextEndsInTheNumbers", "1\r\n3,2,0,0,0"},
-    {"NameNotTerminated", "1\r\n3,2,0,0,0,0,0,0,0,0,0,N"},
-    {"HintNotTerminated", "1\r\n3,2,0,0,0,0,0,0,0,0,0,N\r\nH"},
-    {"NoMap", "1\r\n3,2,0,0,0,0,0,0,0,0,0,N\r\nH\r\n\r\n"},
-    {"ZeroWidth", "1\r\n" + Row("0,2,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2))},
-    {"NegativeHeight", "1\r\n" + Row("3,-2,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2))},
-    {"TooManyCells", "1\r\n" + Row("64,64,0,0,0,0,0,0,0,0,0", "N", "H", Map(64, 64))},
-    {"HugeSides", "1\r\n" + Row("2147483647,2147483647,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2))},
-    {"BadSecondRow", "2\r\n" + kGoodRow + Row("3,0,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2))},
+    {"Empty", "", "its row count is missing or not 1 to 120"},
+    {"OnlySeparators", "\r\n,,\r\n", "its row count is missing or not 1 to 120"},
+    {"NoRowCount", "abc\r\n" + kGoodRow, "its row count is missing or not 1 to 120"},
+    {"ZeroRows", "0\r\n" + kGoodRow, "its row count is missing or not 1 to 120"},
+    {"NegativeRows", "-1\r\n" + kGoodRow, "its row count is missing or not 1 to 120"},
+    {"MoreRowsThanTheTable", "121\r\n" + kGoodRow, "its row count is missing or not 1 to 120"},
+    {"FewerRowsThanCounted", "2\r\n" + kGoodRow, "row 1 of 2: the text ends in its eleven numbers"},
+    {"MapPastTheEnd", "1\r\n" + kGoodRow.substr(0, kGoodRow.size() - 1),
+     "row 0 of 1: its map runs past the end of the text"},
+    {"TextEndsInTheNumbers", "1\r\n3,2,0,0,0", "row 0 of 1: the text ends in its eleven numbers"},
+    {"NameNotTerminated", "1\r\n3,2,0,0,0,0,0,0,0,0,0,N", "row 0 of 1: the text ends in its name or hint"},
+    {"HintNotTerminated", "1\r\n3,2,0,0,0,0,0,0,0,0,0,N\r\nH", "row 0 of 1: its map is missing"},
+    {"NoMap", "1\r\n3,2,0,0,0,0,0,0,0,0,0,N\r\nH\r\n\r\n", "row 0 of 1: its map is missing"},
+    {"ZeroWidth", "1\r\n" + Row("0,2,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2)),
+     "row 0 of 1: its width or height is not positive"},
+    {"NegativeHeight", "1\r\n" + Row("3,-2,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2)),
+     "row 0 of 1: its width or height is not positive"},
+    {"TooManyCells", "1\r\n" + Row("64,64,0,0,0,0,0,0,0,0,0", "N", "H", Map(64, 64)),
+     "row 0 of 1: its cave is larger than 4096 cells"},
+    {"HugeSides", "1\r\n" + Row("2147483647,2147483647,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2)),
+     "row 0 of 1: its cave is larger than 4096 cells"},
+    {"BadSecondRow", "2\r\n" + kGoodRow + Row("3,0,0,0,0,0,0,0,0,0,0", "N", "H", Map(3, 2)),
+     "row 1 of 2: its width or height is not positive"},
 };
 
 class LevelRefusal : public LevelText, public testing::WithParamInterface<Refusal> {};
@@ -165,7 +172,9 @@ class LevelRefusal : public LevelText, public testing::WithParamInterface<Refusa
 TEST_P(LevelRefusal, LeavesAnEmptyTable) {
   ASSERT_TRUE(Parse("1\r\n" + kGoodRow));
   ASSERT_EQ(LevelRowCount, 1);
+  EXPECT_STREQ(LevelTableRefusal(), "");
   EXPECT_FALSE(Parse(GetParam().text));
+  EXPECT_STREQ(LevelTableRefusal(), GetParam().reason);
   EXPECT_EQ(LevelRowCount, 0);
   EXPECT_EQ(LevelTable[0].map, nullptr);
   EXPECT_EQ(LevelTable[0].width, 0);

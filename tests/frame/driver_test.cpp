@@ -1,8 +1,14 @@
 // The headless driver, end to end: the built program runs scripts against the built pack.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game_run.h"
 #include "data/pack.h"
+#include "data/pack_writer.h"
 #include "store/settings.h"
 
 namespace {
@@ -22,6 +28,33 @@ TEST(Driver, MissingPackEndsWithTheFatalMessageInAWindowToo) {
                         "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='" + dir.path() + "'");
   EXPECT_EQ(run.exitCode, 255);
   EXPECT_NE(run.errors.find("Datfile not found!"), std::string::npos) << run.errors;
+}
+
+// A damaged pack whose level table the parser refuses: one line on stderr says why, and the
+// program ends with a failure status instead of quietly.
+TEST(Driver, RefusedLevelTableEndsWithItsReason) {
+  ScratchDir dir;
+  std::vector<std::vector<uint8_t>> entries;
+  const std::string savedDir = ProgramDir();
+  PackClose();
+  SetProgramDir(DELVERS_BUILD_DIR);
+  ASSERT_TRUE(PackOpen());
+  std::unique_ptr<uint8_t[]> data;
+  uint32_t size = 0;
+  while (PackReadNext(data, size)) entries.emplace_back(data.get(), data.get() + size);
+  PackClose();
+  SetProgramDir(savedDir.c_str());
+  ASSERT_FALSE(entries.empty());
+  const std::string damaged = "1\r\n5,3,0,5,0,5,10,60,5,0,0\r\nShort\r\nNo map.\r\n*****\r\n";
+  entries.back().assign(damaged.begin(), damaged.end());
+  ASSERT_TRUE(WritePack(dir.File("PACK0.DAT").c_str(), entries));
+  dir.Write("script.txt", "wait 100\n");
+
+  GameRun run = RunGame(dir, "--headless --script '" + dir.File("script.txt") + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.errors,
+            "Delvers: the level table of the data pack was refused: row 0 of 1: its map runs past the end of "
+            "the text.\n");
 }
 
 // Width and height from a PNG's header chunk.

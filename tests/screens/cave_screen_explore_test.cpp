@@ -6,6 +6,7 @@
 #include "cave/cave.h"
 #include "cave/cave_screens.h"
 #include "cave/game_state.h"
+#include "cave/rotation.h"
 #include "frame/frame_state.h"
 #include "frame/input.h"
 #include "screen_fixture.h"
@@ -124,6 +125,17 @@ TEST_F(Explore, CentreOrAnywhereElseReturnsWithTheViewWhereItWas) {
   }
 }
 
+TEST_F(Explore, AnyLiftStopsTheScrolling) {
+  app_.OnStylusDown(kRightArrow[0], kRightArrow[1]);
+  Frame(100);
+  app_.OnStylusMove(120, 120);  // slid off the arrow
+  app_.OnStylusUp(120, 120);
+  EXPECT_EQ(ScrollFlags, 0);
+  int x = Camera.camX;
+  Frame(500);
+  EXPECT_EQ(Camera.camX, x);
+}
+
 TEST_F(Explore, ActionButtonReturnsToo) {
   GameSettings.actionKeys[ActionButton] = 16;
   app_.OnStylusDown(kDownArrow[0], kDownArrow[1]);
@@ -168,6 +180,44 @@ TEST_F(PlayingTouches, PlayfieldSteersAndTheBarActs) {
     EXPECT_EQ(RequestedScreen, c.screen) << c.x << "," << c.y;
     EXPECT_EQ(StylusHeld, c.steering) << c.x << "," << c.y;
     EXPECT_EQ(Game.selectedItem, c.selected) << c.x << "," << c.y;
+  }
+}
+
+// A quarter turn runs for about 450 ms after a lever pull: the skull waits for it, and leaving
+// the playing screen ends it with the grid rebuilt, so no other screen shows a tilted cave.
+class TurningCave : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    StartTurning();
+  }
+  // The lever pulled left on the playing screen: the cave turns counter-clockwise.
+  void StartTurning() {
+    StartTestCave("*******\n*8\"   *\n*   % *\n*******", 25, 3);
+    ShowScreen(CavePlay);
+    CaveOver = 0;
+    Frame();
+    StartTurn(1);
+  }
+};
+
+TEST_F(TurningCave, SkullIsRefusedWhileTheCaveTurns) {
+  app_.OnStylusDown(228, 250);
+  EXPECT_EQ(RequestedScreen, CavePlay);
+  EXPECT_EQ(Cave.cells[CellIndex(Cave.heroX, Cave.heroY)], Hero);
+}
+
+TEST_F(TurningCave, LeavingThePlayingScreenFinishesTheTurn) {
+  for (int32_t screen : {HeroLost, GameMenu}) {
+    StartTurning();
+    RequestedScreen = screen;
+    Frame(10);
+    Frame(10);
+    EXPECT_EQ(CurrentScreen, screen);
+    EXPECT_EQ(Game.turnAngle, 0) << screen;
+    EXPECT_EQ(Cave.width, 4) << screen;
+    EXPECT_EQ(Cave.height, 7) << screen;
+    EXPECT_EQ(Cave.cells[CellIndex(Cave.heroX, Cave.heroY)], Hero) << screen;
   }
 }
 

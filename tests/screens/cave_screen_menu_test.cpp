@@ -106,6 +106,7 @@ TEST_F(GameMenuTest, ExitGameConfirmsOrReturnsToTheMenu) {
   Settle();
   Tap(kCancel[0], kCancel[1]);
   EXPECT_EQ(RequestedScreen, GameMenu);
+  RequestedScreen = CurrentScreen;  // the Cancel left undone: the screen takes touches again
   Tap(kOk[0], kOk[1]);
   EXPECT_EQ(RequestedScreen, TitleMenu);
 }

@@ -82,7 +82,7 @@ TEST(HelpText, ItemBoxesMakeThreeRowsOfThreeAndAShiftedRowOfTwo) {
     const ItemBox box = HelpItemBox(c.item);
     EXPECT_EQ(box.left, c.left) << c.item;
     EXPECT_EQ(box.top, c.top) << c.item;
-    EXPECT_EQ(box.right - box.left, 50);
+    EXPECT_EQ(box.right - box.left, c.item == 10 ? 45 : 50) << "the last stops at the forward arrow";
     EXPECT_EQ(box.bottom - box.top, 25);
   }
   EXPECT_STREQ(kHelpItems[2].name, "Heart");
@@ -114,6 +114,32 @@ TEST_F(HelpScreens, TheItemPageHasPicturesAndNoCancel) {
   TapAndDraw(kBack[0], kBack[1]);
   Tap(kHelpCancel[0], kHelpCancel[1]);
   EXPECT_EQ(RequestedScreen, GameMenu);
+}
+
+// Where the item boxes meet the forward arrow or the Cancel of the page an item opens, one touch
+// acts once: on the first box it hits.
+TEST_F(HelpScreens, OneTouchActsOnTheFirstBoxItHits) {
+  const struct {
+    const char* name;
+    int startPage;
+    int x, y;
+    int pageAfter;
+    bool itemOpen;
+  } kCases[] = {
+      {"ForwardArrowOnPageOneOpensNoItem", 1, 172, 190, kHelpItemPage, false},
+      {"ForwardArrowOnTheItemPageOpensNoItem", kHelpItemPage, 172, 190, kHelpItemPage + 1, false},
+      {"HintBoxAboveCancelOpensTheHintHelp", kHelpItemPage, 110, 195, 0, true},
+      {"MenuBoxBesideTheArrowOpensTheMenuHelp", kHelpItemPage, 165, 195, 0, true},
+  };
+  for (const auto& c : kCases) {
+    EnterHelp();
+    for (int page = 0; page < c.startPage; ++page) TapAndDraw(kForward[0], kForward[1]);
+    ASSERT_EQ(TextPager.currentPage, c.startPage) << c.name;
+    TapAndDraw(c.x, c.y);
+    EXPECT_EQ(RequestedScreen, HelpScreen) << c.name;
+    EXPECT_EQ(TextPager.currentPage, c.pageAfter) << c.name;
+    EXPECT_EQ(ShowsItems(), !c.itemOpen && c.pageAfter == kHelpItemPage) << c.name;
+  }
 }
 
 TEST_F(HelpScreens, TheHeartOpensItsHelpAndBackReturnsToTheItemPage) {

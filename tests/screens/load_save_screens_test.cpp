@@ -86,6 +86,27 @@ TEST_F(SlotScreens, UsedSlotShowsNameThenLivesAndScore) {
   EXPECT_EQ(RowLivesScore(3), "         ");  // nothing after an empty slot's text
 }
 
+// Ten wide letters take 90 pixels: the name is cut at the lives column, which stays readable.
+TEST_F(SlotScreens, ALongNameOfWideLettersStopsAtTheLivesColumn) {
+  SetGame(0, "MMMMMMMMMM", 1250, 5, 20, 20);
+  ASSERT_TRUE(StoreGameInSlot(2));
+  SetGame(0, "OOOOOOOOOO", 7, 12, 20, 20);
+  ASSERT_TRUE(StoreGameInSlot(3));
+  Enter(LoadGameScreen, TitleMenu);
+  EXPECT_EQ(RowLivesScore(2), " 5/001250");
+  EXPECT_EQ(RowLivesScore(3), "12/000007");
+  for (int slot : {2, 3}) {
+    const int top = 50 + 16 * slot;
+    for (int y = top + 2; y < top + 14; ++y) {
+      for (int x = 126; x < 190; ++x) {
+        const int code = PictureAt(x, y) - kGlyphColourBase;
+        ASSERT_NE(code, 'M') << x << "," << y;
+        ASSERT_NE(code, 'O') << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(SlotScreens, LoadingAUsedSlotRestoresTheGameOnTheMap) {
   SetGame(1, "ANNA", 480, 2, 44, 43);
   ASSERT_TRUE(StoreGameInSlot(2));
@@ -107,7 +128,23 @@ TEST_F(SlotScreens, LoadingAUsedSlotRestoresTheGameOnTheMap) {
   EXPECT_FALSE(TestMark(Game.unlocked, 20)) << "the progress marks are the slot's, not the old game's";
   EXPECT_EQ(LevelOrder[20], 40) << "Juniper's own world";
   EXPECT_EQ(Game.timeLeft, 100) << "a fresh cave";
-  EXPECT_EQ(MapWalkTarget, 44) << "the map's hero goes on to the level it stood on";
+  EXPECT_EQ(MapWalkTarget, 43) << "the label names the level the hero stands on";
+}
+
+// A game saved from the map after a jump to the practice world stands on its level to start:
+// the walk target, and with it the name label, follows there.
+TEST_F(SlotScreens, LoadedGameWalkTargetIsTheLevelItStandsOn) {
+  const struct {
+    int level, levelToStart;
+  } kCases[] = {{0, 20}, {5, 5}};
+  for (const auto& c : kCases) {
+    SetGame(0, "ANNA", 0, 5, c.level, c.levelToStart);
+    ASSERT_TRUE(StoreGameInSlot(1));
+    Enter(LoadGameScreen, TitleMenu);
+    Tap(100, SlotY(1));
+    EXPECT_EQ(Game.level, c.levelToStart) << c.level;
+    EXPECT_EQ(MapWalkTarget, c.levelToStart) << c.level;
+  }
 }
 
 TEST_F(SlotScreens, EmptySlotOnlyClicksAndCancelLeadsToTheTitle) {

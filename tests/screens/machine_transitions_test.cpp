@@ -118,6 +118,42 @@ TEST_F(Machine, CancelSwapsWithTheReturnScreen) {
   EXPECT_EQ(ReturnScreen, SaveGameScreen);  // a swap, not a stack
 }
 
+// Two touches before the next frame: the first one's switch stands, and the return register
+// still leads back to where the screen came from.
+TEST_F(Machine, TouchesAfterASwitchWasAskedForWaitForIt) {
+  const struct {
+    const char* name;
+    int32_t from;
+    int openX, openY;
+    const int* first;
+    const int* second;
+  } kCases[] = {
+      {"SettingsCancelThenOk", TitleMenu, 120, 160, kCancel, kOk},
+      {"SaveGameCancelTwice", GameMenu, 100, MenuRowY(2), kSlotCancel, kSlotCancel},
+  };
+  for (const auto& c : kCases) {
+    ShowScreen(c.from);
+    CaveOver = 0;
+    Tap(c.openX, c.openY);
+    Settle();
+    int32_t opened = CurrentScreen;
+    Tap(c.first[0], c.first[1]);
+    Tap(c.second[0], c.second[1]);
+    Settle();
+    EXPECT_EQ(CurrentScreen, c.from) << c.name;
+    EXPECT_EQ(ReturnScreen, opened) << c.name;
+  }
+}
+
+TEST_F(Machine, AskingForTheCurrentScreenKeepsTheReturnRegister) {
+  ShowScreen(SettingsScreen);
+  ReturnScreen = GameMenu;
+  GoToScreen(SettingsScreen, true);
+  EXPECT_EQ(ReturnScreen, GameMenu);
+  GoBack();
+  EXPECT_EQ(RequestedScreen, GameMenu);
+}
+
 TEST_F(Machine, TheLastOfTwoRequestsInOneStepWins) {
   ShowScreen(SaveGameScreen);
   GoToScreen(TitleMenu, true);

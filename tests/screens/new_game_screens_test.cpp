@@ -173,6 +173,7 @@ TEST_F(NewGameScreens, HeroSelectionOkAndCancel) {
   Tap(kOk[0], kOk[1]);
   EXPECT_EQ(RequestedScreen, NameEntry);
   EXPECT_EQ(ReturnScreen, HeroSelect);
+  RequestedScreen = CurrentScreen;  // the Ok left undone: the screen takes touches again
   Tap(kCancel[0], kCancel[1]);
   EXPECT_EQ(RequestedScreen, TitleMenu);
 }
@@ -280,6 +281,7 @@ TEST_F(NewGameScreens, CloseProgramAsksFirst) {
   ShowScreen(CloseProgramScreen);
   Tap(kCancel[0], kCancel[1]);
   EXPECT_EQ(RequestedScreen, TitleMenu);
+  RequestedScreen = CurrentScreen;  // the Cancel left undone: the screen takes touches again
   Tap(kOk[0], kOk[1]);
   EXPECT_EQ(RequestedScreen, ClosingPicture1);
   EXPECT_EQ(ReturnScreen, CloseProgramScreen);

@@ -12,6 +12,7 @@
 #include "menu_fixture.h"
 #include "screens/dialogs.h"
 #include "screens/screen.h"
+#include "screens/screen_branches.h"
 #include "screens/settings_screens.h"
 #include "store/settings.h"
 
@@ -68,8 +69,8 @@ class SettingsFamily : public MenuTest {
     return lit;
   }
   bool RestartNoteShown() {
-    const bool first = ReadScreenText(45, 34, 21, ReadFont::Small) == "warning: applied only";
-    const bool second = ReadScreenText(45, 41, 22, ReadFont::Small) == "   after next restart.";
+    const bool first = ReadScreenText(45, 35, 21, ReadFont::Small) == "warning: applied only";
+    const bool second = ReadScreenText(45, 43, 22, ReadFont::Small) == "   after next restart.";
     EXPECT_EQ(first, second);
     return first && second;
   }
@@ -174,8 +175,51 @@ TEST_F(SettingsFamily, LabelsAndTitleTexts) {
   EXPECT_EQ(ReadScreenText(41, 70, 12), "Sound volume");
   EXPECT_EQ(ReadScreenText(41, 90, 12), "Music volume");
   EXPECT_EQ(ReadScreenText(43, 110, 11), "Show hints:");
-  EXPECT_EQ(ReadScreenText(55, 145, 12), "Orientation:");
+  EXPECT_EQ(ReadScreenText(37, 145, 12), "Orientation:");
   EXPECT_EQ(PictureAt(41, 158), 643) << "the define-controls button at anchor 38";
+  // Every glyph cell of the label, the colon's too, ends left of the orientation pair.
+  for (int y = 145; y < 157; ++y) {
+    for (int x = 128; x < 208; ++x) {
+      const int code = PictureAt(x, y) - kGlyphColourBase;
+      ASSERT_FALSE(code > 32 && code < 128) << x << "," << y;
+    }
+  }
+}
+
+// The two lines of the restart note keep apart: the first line's cells keep their last row.
+TEST_F(SettingsFamily, RestartNoteLinesDoNotOverlap) {
+  OpenSettings(TitleMenu);
+  Tap(BoxX(1), kQualityTop + 5);
+  FreshFrame();
+  ASSERT_TRUE(RestartNoteShown());
+  const std::string first = "warning: applied only";
+  for (int i = 0; i < static_cast<int>(first.size()); ++i) {
+    if (first[i] == ' ') continue;
+    EXPECT_EQ(PictureAt(45 + 7 * i + 1, 35 + 7), kGlyphColourBase + first[i]) << i;
+  }
+}
+
+// Across the hint choices, the orientation pair, the define-controls picture and the tops of Ok
+// and Cancel, one touch sets one thing at most.
+TEST_F(SettingsFamily, OneTouchSetsOneThing) {
+  OpenSettings(TitleMenu);
+  for (int y = 110; y < 192; ++y) {
+    for (int x = 30; x < 215; ++x) {
+      GameSettings.showHints = SettingsCopy.showHints = 7;  // Cancel puts back what it finds
+      GameSettings.orientation = SettingsCopy.orientation = 7;
+      RequestedScreen = SettingsScreen;
+      SettingsTouch(x, y);
+      const int changed = (GameSettings.showHints != 7) + (GameSettings.orientation != 7) +
+                          (RequestedScreen != SettingsScreen);
+      ASSERT_LE(changed, 1) << x << "," << y;
+    }
+  }
+  OpenSettings(TitleMenu);
+  GameSettings.showHints = 0;
+  GameSettings.orientation = 0;
+  Tap(150, 145);  // where the "Never" box used to reach into the rotated box
+  EXPECT_EQ(GameSettings.showHints, 0);
+  EXPECT_EQ(GameSettings.orientation, 1);
 }
 
 TEST_F(SettingsFamily, CancelPutsTheFiveValuesBackAppliesAndSaves) {

@@ -230,6 +230,9 @@ TEST_F(MapScreen, TheNameLabelStaysInsideTheScreen) {
   Look(MapState.camX - 20, MapState.camY);
   Frame();
   EXPECT_EQ(MapState.labelX, placed);
+  // Drawn, though, still inside the view: a view that glides on never cuts the name off.
+  EXPECT_EQ(PictureAt(176 + 1, 108), kFontSheet0);
+  EXPECT_EQ(PictureAt(176 + 49 + 11, 108), kFontSheet0);
   // A level with all its diamonds has its label 4 pixels lower, clear of the larger point.
   SetMark(Game.allDiamonds, LevelOrder[46]);
   MapState.labelX = MapState.labelY = 0;

@@ -95,7 +95,8 @@ TEST_F(SettingsTest, ReservedWordsAreWrittenBackUnchanged) {
   EXPECT_EQ(ReadBytes("settings.pdb"), first);
 }
 
-// Each value out of its range falls back to its own default; the others load as stored.
+// Each value out of its range falls back to its own default (an orientation other than 0 is
+// landscape); the others load as stored.
 TEST_F(SettingsTest, AStoredValueOutOfRangeTakesItsDefault) {
   struct Case {
     int32_t Settings::*field;
@@ -107,7 +108,8 @@ TEST_F(SettingsTest, AStoredValueOutOfRangeTakesItsDefault) {
       {&Settings::audioQuality, -1, 2},  {&Settings::musicVolume, 0, 0},
       {&Settings::musicVolume, 6, 5},    {&Settings::soundVolume, 1 << 30, 5},
       {&Settings::showHints, 2, 2},      {&Settings::showHints, 3, 0},
-      {&Settings::orientation, 1, 1},    {&Settings::orientation, 3, 0},
+      {&Settings::orientation, 1, 1},    {&Settings::orientation, 0, 0},
+      {&Settings::orientation, 3, 1},    {&Settings::orientation, -1, 1},  // as the start-up reads it
       {&Settings::controlMethod, 1, 1},  {&Settings::controlMethod, -5, 0},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "ui_fonts.h"
 
+#include <algorithm>
+
 #include "ui_kit.h"
 #include "ui_text.h"
 
@@ -78,6 +80,27 @@ void DrawCaret(Picture& cell, const LetterStyle& style) {
   cell.Set(2, 10, style.bottom);
 }
 
+int Advance(GameFont font, char ch) {
+  int advance = font == GameFont::Font2 ? 9 : 7;
+  if (font == GameFont::Small) return advance;
+  if (ch == 'd' || ch == 'm' || ch == 'w' || ch == 'O' || ch == 'M') advance += font == GameFont::Font2 ? 4 : 2;
+  if (font == GameFont::Font2 && ch == 'D') advance += 2;
+  return advance;
+}
+
+// A letter that would reach more than one column past the step the game's text layout gives
+// it runs into the next letter: it is drawn condensed until it fits.
+float FittingWidthScale(GameFont font, const LetterStyle& style, unsigned code) {
+  const int room = Advance(font, static_cast<char>(code)) + 2;
+  float scale = 1.0f;
+  int right = GlyphRight(style, code);
+  for (int step = 0; right > room && step < 20; ++step) {
+    scale *= std::min(float(room) / float(right), 0.97f);
+    right = GlyphRight(style, code, scale);
+  }
+  return scale;
+}
+
 void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
   const LetterStyle& style = StyleOf(font);
   bool font0 = font == GameFont::Font0;
@@ -101,15 +124,7 @@ void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
   if (code == '|') return DrawDeleteMark(cell, style);
   if (code == '{') return DrawCaret(cell, style);
   if (code <= 32 || code > 126) return;  // the space and the last cell stay empty
-  DrawGlyph(cell, style, code, PenX(font), LineTop(font));
-}
-
-int Advance(GameFont font, char ch) {
-  int advance = font == GameFont::Font2 ? 9 : 7;
-  if (font == GameFont::Small) return advance;
-  if (ch == 'd' || ch == 'm' || ch == 'w' || ch == 'O' || ch == 'M') advance += font == GameFont::Font2 ? 4 : 2;
-  if (font == GameFont::Font2 && ch == 'D') advance += 2;
-  return advance;
+  DrawGlyph(cell, style, code, PenX(font), LineTop(font), FittingWidthScale(font, style, code));
 }
 
 void DrawSheet(GameFont font, Picture& out) {

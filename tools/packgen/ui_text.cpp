@@ -49,12 +49,16 @@ struct Mask {
   }
 };
 
-Mask RenderMask(const LetterStyle& style, unsigned code) {
+Mask RenderMask(const LetterStyle& style, unsigned code, float widthScale = 1.0f) {
   FT_Face face = FaceOf(style);
   Mask mask;
   FT_UInt index = FT_Get_Char_Index(face, code);
   FT_Int32 flags = FT_LOAD_RENDER | (style.antialiased ? FT_LOAD_TARGET_LIGHT : (FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME));
-  if (FT_Load_Glyph(face, index, flags) != 0) return mask;
+  FT_Matrix condense{FT_Fixed(widthScale * 65536.0f), 0, 0, 0x10000};
+  if (widthScale != 1.0f) FT_Set_Transform(face, &condense, nullptr);
+  const bool loaded = FT_Load_Glyph(face, index, flags) == 0;
+  if (widthScale != 1.0f) FT_Set_Transform(face, nullptr, nullptr);
+  if (!loaded) return mask;
   FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
   mask.width = int(bitmap.width);
@@ -127,8 +131,13 @@ int LineHeight(const LetterStyle& style) {
   return int((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
 }
 
-int DrawGlyph(Picture& picture, const LetterStyle& style, unsigned code, int x, int y) {
-  Mask mask = RenderMask(style, code);
+int GlyphRight(const LetterStyle& style, unsigned code, float widthScale) {
+  Mask mask = RenderMask(style, code, widthScale);
+  return mask.left + mask.width;
+}
+
+int DrawGlyph(Picture& picture, const LetterStyle& style, unsigned code, int x, int y, float widthScale) {
+  Mask mask = RenderMask(style, code, widthScale);
   int ascent = Ascent(style), lineHeight = LineHeight(style);
   int ox = x + mask.left, oy = y + ascent - mask.top;
   auto dilated = [&](int mx, int my) {

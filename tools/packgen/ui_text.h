@@ -35,8 +35,11 @@ LetterStyle Enlarged(const LetterStyle& style, int pixelSize);
 LetterStyle Recoloured(const LetterStyle& style, Rgb top, Rgb bottom);
 
 // Draws one character with the top of its line box at y and its pen at x; returns its advance.
-// The glyph's baseline lies `Ascent` pixels below y.
-int DrawGlyph(Picture& picture, const LetterStyle& style, unsigned code, int x, int y);
+// The glyph's baseline lies `Ascent` pixels below y. A widthScale below 1 draws the letter
+// condensed (outline fonts only).
+int DrawGlyph(Picture& picture, const LetterStyle& style, unsigned code, int x, int y, float widthScale = 1.0f);
+// One past the glyph's last inked column, counted from the pen, at that width scale.
+int GlyphRight(const LetterStyle& style, unsigned code, float widthScale = 1.0f);
 int Ascent(const LetterStyle& style);
 int LineHeight(const LetterStyle& style);
 // Draws a text with its line box's top-left at (x, y), advancing by the font's own widths

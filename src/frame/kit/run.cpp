@@ -97,7 +97,9 @@ int KitRun(KitApp& app, const KitOptions& options) {
     std::fprintf(stderr, "Cannot write the recording %s\n", options.recordPath);
   }
 
-  if (app.OnInit()) {
+  // A start-up that failed (it said why on stderr) ends the program with a failure status.
+  const bool started = app.OnInit();
+  if (started) {
     while (!kit.quit) {
       KitEvent event;
       if (kit.backend->PollEvent(event)) {
@@ -114,7 +116,7 @@ int KitRun(KitApp& app, const KitOptions& options) {
   KitSetBackBuffer(nullptr);
   FreeSurface(kit.backBuffer);
   kit.backBuffer = nullptr;
-  return 0;
+  return started ? 0 : 1;
 }
 
 void PresentFrame() {
