@@ -21,7 +21,7 @@
 
 #include "data/level_table.h"
 #include "frame/cave_replay.h"
-#include "level_set_checks.h"
+#include "cave/cave_set_checks.h"
 #include "cave/cave_source.h"
 
 namespace {

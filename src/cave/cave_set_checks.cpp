@@ -1,4 +1,4 @@
-#include "level_set_checks.h"
+#include "cave/cave_set_checks.h"
 
 #include <algorithm>
 #include <map>
