@@ -21,7 +21,10 @@ std::string Rows(const char* grid) {
   return s;
 }
 
-void CaveTest::SetUp() { ResetPlayState(1); }
+void CaveTest::SetUp() {
+  ResetPlayState(1);
+  ClearSoundTrail();  // each test hears only its own sounds
+}
 
 void CaveTest::TearDown() { CurrentLevel = nullptr; }
 
