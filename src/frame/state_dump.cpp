@@ -8,6 +8,7 @@
 #include "frame/kit/kit.h"
 #include "frame/random.h"
 #include "store/settings.h"
+#include "store/store_guard.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void WriteStateDump(char* out, int capacity) {
   char hash[12];
   std::snprintf(hash, sizeof hash, "%08x", CaveGridHash());
   dump.Line("gridHash", hash);
+  dump.Line("notice", StoreNotice());
   dump.Number("width", Cave.width);
   dump.Number("height", Cave.height);
   char row[kCaveCells + 1];

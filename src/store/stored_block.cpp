@@ -1,13 +1,16 @@
 #include "store/stored_block.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
-#include "data/pack.h"
+#include "data/file_places.h"
+#include "data/regular_file.h"
 #include "data/scramble.h"
 #include "store/byte_order.h"
 #include "store/crc32.h"
 #include "store/record_db.h"
+#include "store/store_guard.h"
 
 namespace {
 
@@ -17,13 +20,19 @@ RecordDbReader storeReader;
 
 bool SameCode(const char field[4], const char* code) { return std::strncmp(field, code, 4) == 0; }
 
+bool ReadStoredBlock(const StoredFile& file, const char* path, uint8_t* block, uint32_t size);
+
 }  // namespace
 
-std::string StoredFilePath(const char* fileName) { return std::string(ProgramDir()) + fileName; }
+std::string StoredFilePath(const char* fileName) { return std::string(DataDir()) + fileName; }
 
 bool SaveStoredBlock(const StoredFile& file, const uint8_t* block, uint32_t size) {
+  SetAsideDamagedStores();
+  if (!StoreMayBeWritten(file.fileName)) return false;
+  const uint32_t crc = Crc32(block, size);
+  if (StoreUnchangedSinceFailedLoad(file.fileName, crc)) return true;
   uint8_t checksum[4];
-  PutLittle32(checksum, Crc32(block, size));
+  PutLittle32(checksum, crc);
 
   BeginDatabase(storeWriter, file.databaseName, file.type, file.creator);
   bool added = AddRecord(storeWriter, kStampRecord, kFormatStamp, sizeof(kFormatStamp));
@@ -31,11 +40,27 @@ bool SaveStoredBlock(const StoredFile& file, const uint8_t* block, uint32_t size
   added = added && AddRecord(storeWriter, kBlockRecord, block, size);
   if (added) Unscramble(storeWriter.records.back().data.get(), size);
   added = added && AddRecord(storeWriter, kChecksumRecord, checksum, sizeof(checksum));
-  return added && WriteDatabase(storeWriter, StoredFilePath(file.fileName).c_str());
+  const std::string path = StoredFilePath(file.fileName);
+  if (!added) errno = ENOMEM;
+  if (!added || !WriteDatabase(storeWriter, path.c_str())) {
+    ReportSaveFailure(path.c_str(), errno);
+    return false;
+  }
+  NoteStoreWritten(file.fileName);
+  return true;
 }
 
 bool LoadStoredBlock(const StoredFile& file, uint8_t* block, uint32_t size) {
-  if (!OpenDatabase(storeReader, StoredFilePath(file.fileName).c_str())) return false;
+  const std::string path = StoredFilePath(file.fileName);
+  const bool loaded = ReadStoredBlock(file, path.c_str(), block, size);
+  NoteStoreLoad(file.fileName, PathExists(path.c_str()), loaded, Crc32(block, size));
+  return loaded;
+}
+
+namespace {
+
+bool ReadStoredBlock(const StoredFile& file, const char* path, uint8_t* block, uint32_t size) {
+  if (!OpenDatabase(storeReader, path)) return false;
   // Another database under this name is not ours, whatever its checksum says.
   if (!SameCode(storeReader.header.type, file.type) ||
       !SameCode(storeReader.header.creator, file.creator)) {
@@ -55,3 +80,5 @@ bool LoadStoredBlock(const StoredFile& file, uint8_t* block, uint32_t size) {
   if (size > 0) std::memcpy(block, stored.get(), size);
   return true;
 }
+
+}  // namespace
