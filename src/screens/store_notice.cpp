@@ -1,6 +1,7 @@
 #include "screens/store_notice.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "frame/frame_state.h"
@@ -12,7 +13,8 @@
 namespace {
 
 constexpr int kMargin = 6;
-constexpr int kLineHeight = 10;
+constexpr int kLineHeight = 14;
+constexpr int kAdvance = 7;  // font 0's step per character
 constexpr int kMaxLines = 4;
 constexpr Pixel kNoticeFill = RGB565(248, 240, 208);
 
@@ -58,14 +60,16 @@ void DrawStoreNotice() {
   }
   const int boxWidth = DisplayWidth() - 2 * kMargin;
   int start[kMaxLines], length[kMaxLines];
-  const int lines = WrapLines(text, (boxWidth - 2 * kMargin) / kSmallAdvance, start, length);
+  const int lines = WrapLines(text, (boxWidth - 2 * kMargin) / kAdvance, start, length);
   const int boxHeight = lines * kLineHeight + 2 * kMargin;
   const int top = (DisplayHeight() - boxHeight) / 2;
   const Rect box{kMargin, top, kMargin + boxWidth, top + boxHeight};
   FillBox(box, kNoticeFill);
   FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kOutlineColour);
   for (int line = 0; line < lines; ++line) {
-    const int x = (DisplayWidth() - length[line] * kSmallAdvance) / 2;
-    DrawSmallText(text + start[line], x, top + kMargin + 1 + line * kLineHeight, length[line]);
+    char part[sizeof shownText];
+    std::snprintf(part, sizeof part, "%.*s", length[line], text + start[line]);
+    const int x = (DisplayWidth() - length[line] * kAdvance) / 2;
+    DrawText(part, x, top + kMargin + line * kLineHeight, 0);
   }
 }

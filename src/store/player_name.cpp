@@ -40,14 +40,14 @@ bool ReadRegistryFile(RegistryFile& file) {
 
 // Every write of the registry: a damaged one is set aside first, and a failure is reported.
 bool WriteRegistry(const uint8_t* bytes, size_t size) {
-  SetAsideDamagedStores();
-  if (!StoreMayBeWritten(kRegistryFileName)) return false;
   const std::string path = StoredFilePath(kRegistryFileName);
+  SetAsideDamagedStores();
+  if (!StoreMayBeWritten(path.c_str())) return false;
   if (!ReplaceFileContents(path.c_str(), bytes, size)) {
     ReportSaveFailure(path.c_str(), errno);
     return false;
   }
-  NoteStoreWritten(kRegistryFileName);
+  NoteStoreWritten(path.c_str());
   return true;
 }
 
@@ -91,8 +91,9 @@ void LoadPlayerName() {
   const bool named = exists && ReadNameValue(file, name);
   const bool keyOnly = exists && file.size == kKeySize && HoldsKey(file);
   // Anything else in the file's place is damaged: it is kept aside, and the key made anew.
-  const bool damaged = !named && !keyOnly && PathExists(StoredFilePath(kRegistryFileName).c_str());
-  NoteStoreLoad(kRegistryFileName, damaged || exists, !damaged, 0);
+  const std::string path = StoredFilePath(kRegistryFileName);
+  const bool damaged = !named && !keyOnly && PathExists(path.c_str());
+  NoteStoreLoad(path.c_str(), damaged || exists, !damaged, 0);
   if ((!exists || damaged) && !WriteKeyOnly()) return;  // no key: the name stays empty
 
   if (named) {

@@ -1,12 +1,14 @@
 #include "store/store_guard.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "data/regular_file.h"
+#include "data/file_places.h"
 #include "store/file_replace.h"
-#include "store/stored_block.h"
 
 namespace {
 
@@ -14,24 +16,33 @@ namespace {
 constexpr int kGuardedFiles = 4;
 constexpr int kMaxBadCopies = 100;
 
+// One record per file name, for the folder it was last loaded from.
 struct GuardedFile {
-  char name[32];
-  bool damaged;     // it was there but did not load, and is still in place
-  bool setAside;    // it was moved to a .bad name
-  uint32_t loadedCrc;
+  std::string path;
+  bool damaged = false;   // it was there but did not load, and is still in place
+  bool setAside = false;  // it was moved to a .bad name and not written since
+  uint32_t loadedCrc = 0;
 };
 
 GuardedFile files[kGuardedFiles];
 char notice[160];
 
-GuardedFile* Find(const char* fileName, bool add) {
+const char* NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return path.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+}
+
+// The record of `path`; with `add`, a record of the same file name from another folder (or a
+// free one) is taken over.
+GuardedFile* Find(const char* path, bool add) {
   for (GuardedFile& file : files) {
-    if (std::strcmp(file.name, fileName) == 0) return &file;
+    if (file.path == path) return &file;
   }
   if (!add) return nullptr;
   for (GuardedFile& file : files) {
-    if (file.name[0] == 0) {
-      std::snprintf(file.name, sizeof file.name, "%s", fileName);
+    if (file.path.empty() || std::strcmp(NameOf(file.path), NameOf(path)) == 0) {
+      file = GuardedFile{};
+      file.path = path;
       return &file;
     }
   }
@@ -45,24 +56,24 @@ std::string FreeBadName(const std::string& path) {
   for (int number = 0; number < kMaxBadCopies; ++number) {
     std::string name = path + ".bad";
     if (number > 0) name += "." + std::to_string(number);
-    if (!PathExists(name.c_str())) return name;
+    struct stat info;
+    if (lstat(name.c_str(), &info) != 0) return name;
   }
   return std::string();
 }
 
 bool SetAside(GuardedFile& file) {
   // The file behind a link is the damaged one; the link stays and later points at the new file.
-  const std::string path = ReplacedFilePath(StoredFilePath(file.name).c_str());
+  const std::string path = ReplacedFilePath(file.path.c_str());
   const std::string bad = FreeBadName(path);
   if (bad.empty() || std::rename(path.c_str(), bad.c_str()) != 0) {
-    std::fprintf(stderr, "delvers: could not move the damaged %s aside to %s\n", path.c_str(),
-                 bad.c_str());
+    std::fprintf(stderr, "delvers: could not move the damaged %s aside: %s\n", path.c_str(),
+                 std::strerror(bad.empty() ? EEXIST : errno));
     return false;
   }
   std::fprintf(stderr, "delvers: %s could not be read; it is kept as %s\n", path.c_str(), bad.c_str());
-  const char* kept = std::strrchr(bad.c_str(), '/');
   char text[sizeof notice];
-  std::snprintf(text, sizeof text, "A damaged file was kept as %s", kept ? kept + 1 : bad.c_str());
+  std::snprintf(text, sizeof text, "A damaged file was kept as %s", NameOf(bad));
   // A save failure that is already showing matters more than this.
   if (notice[0] == 0) SetNotice(text);
   file.damaged = false;
@@ -72,34 +83,36 @@ bool SetAside(GuardedFile& file) {
 
 }  // namespace
 
-void NoteStoreLoad(const char* fileName, bool existed, bool loaded, uint32_t contentsCrc) {
-  GuardedFile* file = Find(fileName, true);
+void NoteStoreLoad(const char* path, bool existed, bool loaded, uint32_t contentsCrc) {
+  GuardedFile* file = Find(path, true);
   if (file == nullptr) return;
   file->damaged = existed && !loaded;
   file->loadedCrc = contentsCrc;
 }
 
-void NoteStoreWritten(const char* fileName) {
-  GuardedFile* file = Find(fileName, false);
+void NoteStoreWritten(const char* path) {
+  GuardedFile* file = Find(path, false);
   if (file != nullptr) {
     file->damaged = false;
     file->setAside = false;
   }
 }
 
-bool StoreUnchangedSinceFailedLoad(const char* fileName, uint32_t contentsCrc) {
-  const GuardedFile* file = Find(fileName, false);
+bool StoreUnchangedSinceFailedLoad(const char* path, uint32_t contentsCrc) {
+  const GuardedFile* file = Find(path, false);
   return file != nullptr && (file->damaged || file->setAside) && file->loadedCrc == contentsCrc;
 }
 
 void SetAsideDamagedStores() {
+  // Only the current data folder's files: records of another folder (tests) are left alone.
+  const std::string folder = DataDir();
   for (GuardedFile& file : files) {
-    if (file.name[0] != 0 && file.damaged) SetAside(file);
+    if (file.damaged && file.path.compare(0, folder.size(), folder) == 0) SetAside(file);
   }
 }
 
-bool StoreMayBeWritten(const char* fileName) {
-  const GuardedFile* file = Find(fileName, false);
+bool StoreMayBeWritten(const char* path) {
+  const GuardedFile* file = Find(path, false);
   return file == nullptr || !file->damaged;
 }
 

@@ -6,21 +6,22 @@
 
 #include <cstdint>
 
-// Records how loading `fileName` (a name in the data folder) went: `existed` when something
+// Records how loading the stored file at `path` went: `existed` when something
 // was there, `loaded` when it was read as valid. `contentsCrc` is the CRC-32 of the store's
 // block right after loading, so an unchanged store can be recognised.
-void NoteStoreLoad(const char* fileName, bool existed, bool loaded, uint32_t contentsCrc);
-// True when `fileName` failed to load and its block still has the contents it had then: there
+void NoteStoreLoad(const char* path, bool existed, bool loaded, uint32_t contentsCrc);
+// True when the file at `path` failed to load and its block still has the contents it had then: there
 // is nothing to write, and writing would only hide that the file was damaged.
-bool StoreUnchangedSinceFailedLoad(const char* fileName, uint32_t contentsCrc);
-// Records that `fileName` was written whole: from now on it is an ordinary store again.
-void NoteStoreWritten(const char* fileName);
-// Moves every stored file that failed to load, and was not moved yet, to <name>.bad (or
+bool StoreUnchangedSinceFailedLoad(const char* path, uint32_t contentsCrc);
+// Records that the file at `path` was written whole: from now on it is an ordinary store again.
+void NoteStoreWritten(const char* path);
+// Moves every stored file of the data folder that failed to load, and was not moved yet, to <name>.bad (or
 // <name>.bad.1, .bad.2... when that is taken). Called before any store is written. The player
 // is told once; a file that cannot be moved keeps its store from being written (false for it).
 void SetAsideDamagedStores();
-// False when `fileName` is damaged and could not be set aside: it must not be overwritten.
-bool StoreMayBeWritten(const char* fileName);
+// False when the file at `path` is damaged and could not be set aside: it must not be
+// overwritten.
+bool StoreMayBeWritten(const char* path);
 // Reports the write of `path` that failed with `error` (an errno value).
 void ReportSaveFailure(const char* path, int error);
 

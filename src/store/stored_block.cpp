@@ -27,10 +27,11 @@ bool ReadStoredBlock(const StoredFile& file, const char* path, uint8_t* block, u
 std::string StoredFilePath(const char* fileName) { return std::string(DataDir()) + fileName; }
 
 bool SaveStoredBlock(const StoredFile& file, const uint8_t* block, uint32_t size) {
+  const std::string path = StoredFilePath(file.fileName);
   SetAsideDamagedStores();
-  if (!StoreMayBeWritten(file.fileName)) return false;
+  if (!StoreMayBeWritten(path.c_str())) return false;
   const uint32_t crc = Crc32(block, size);
-  if (StoreUnchangedSinceFailedLoad(file.fileName, crc)) return true;
+  if (StoreUnchangedSinceFailedLoad(path.c_str(), crc)) return true;
   uint8_t checksum[4];
   PutLittle32(checksum, crc);
 
@@ -40,20 +41,19 @@ bool SaveStoredBlock(const StoredFile& file, const uint8_t* block, uint32_t size
   added = added && AddRecord(storeWriter, kBlockRecord, block, size);
   if (added) Unscramble(storeWriter.records.back().data.get(), size);
   added = added && AddRecord(storeWriter, kChecksumRecord, checksum, sizeof(checksum));
-  const std::string path = StoredFilePath(file.fileName);
   if (!added) errno = ENOMEM;
   if (!added || !WriteDatabase(storeWriter, path.c_str())) {
     ReportSaveFailure(path.c_str(), errno);
     return false;
   }
-  NoteStoreWritten(file.fileName);
+  NoteStoreWritten(path.c_str());
   return true;
 }
 
 bool LoadStoredBlock(const StoredFile& file, uint8_t* block, uint32_t size) {
   const std::string path = StoredFilePath(file.fileName);
   const bool loaded = ReadStoredBlock(file, path.c_str(), block, size);
-  NoteStoreLoad(file.fileName, PathExists(path.c_str()), loaded, Crc32(block, size));
+  NoteStoreLoad(path.c_str(), PathExists(path.c_str()), loaded, Crc32(block, size));
   return loaded;
 }
 
