@@ -1,6 +1,5 @@
 #include "store/player_name.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,7 +7,6 @@
 #include "cave/game_state.h"
 #include "data/regular_file.h"
 #include "store/byte_order.h"
-#include "store/file_replace.h"
 #include "store/store_guard.h"
 #include "store/stored_block.h"
 
@@ -38,17 +36,8 @@ bool ReadRegistryFile(RegistryFile& file) {
   return true;
 }
 
-// Every write of the registry: a damaged one is set aside first, and a failure is reported.
 bool WriteRegistry(const uint8_t* bytes, size_t size) {
-  const std::string path = StoredFilePath(kRegistryFileName);
-  SetAsideDamagedStores();
-  if (!StoreMayBeWritten(path.c_str())) return false;
-  if (!ReplaceFileContents(path.c_str(), bytes, size)) {
-    ReportSaveFailure(path.c_str(), errno);
-    return false;
-  }
-  NoteStoreWritten(path.c_str());
-  return true;
+  return WriteStoredFile(StoredFilePath(kRegistryFileName).c_str(), bytes, size);
 }
 
 bool WriteRegistryFile(const uint8_t* name) {

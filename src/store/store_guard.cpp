@@ -81,6 +81,21 @@ bool SetAside(GuardedFile& file) {
   return true;
 }
 
+// Written whole: from now on it is an ordinary store again.
+void NoteStoreWritten(const char* path) {
+  GuardedFile* file = Find(path, false);
+  if (file != nullptr) {
+    file->damaged = false;
+    file->setAside = false;
+  }
+}
+
+// A damaged file that could not be set aside must not be overwritten.
+bool StoreMayBeWritten(const char* path) {
+  const GuardedFile* file = Find(path, false);
+  return file == nullptr || !file->damaged;
+}
+
 }  // namespace
 
 void NoteStoreLoad(const char* path, bool existed, bool loaded, uint32_t contentsCrc) {
@@ -88,14 +103,6 @@ void NoteStoreLoad(const char* path, bool existed, bool loaded, uint32_t content
   if (file == nullptr) return;
   file->damaged = existed && !loaded;
   file->loadedCrc = contentsCrc;
-}
-
-void NoteStoreWritten(const char* path) {
-  GuardedFile* file = Find(path, false);
-  if (file != nullptr) {
-    file->damaged = false;
-    file->setAside = false;
-  }
 }
 
 bool StoreUnchangedSinceFailedLoad(const char* path, uint32_t contentsCrc) {
@@ -111,17 +118,19 @@ void SetAsideDamagedStores() {
   }
 }
 
-bool StoreMayBeWritten(const char* path) {
-  const GuardedFile* file = Find(path, false);
-  return file == nullptr || !file->damaged;
-}
-
-void ReportSaveFailure(const char* path, int error) {
-  const char* reason = std::strerror(error);
-  std::fprintf(stderr, "delvers: could not save %s: %s\n", path, reason);
-  char text[sizeof notice];
-  std::snprintf(text, sizeof text, "Could not save: %s", reason);
-  SetNotice(text);
+bool WriteStoredFile(const char* path, const uint8_t* data, size_t size) {
+  SetAsideDamagedStores();
+  if (!StoreMayBeWritten(path)) return false;
+  if (!ReplaceFileContents(path, data, size)) {
+    const char* reason = std::strerror(errno);
+    std::fprintf(stderr, "delvers: could not save %s: %s\n", path, reason);
+    char text[sizeof notice];
+    std::snprintf(text, sizeof text, "Could not save: %s", reason);
+    SetNotice(text);
+    return false;
+  }
+  NoteStoreWritten(path);
+  return true;
 }
 
 const char* StoreNotice() { return notice; }

@@ -4,6 +4,7 @@
 // silent: stderr gets a line with the path and the reason, and the player a notice on screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Records how loading the stored file at `path` went: `existed` when something
@@ -13,17 +14,14 @@ void NoteStoreLoad(const char* path, bool existed, bool loaded, uint32_t content
 // True when the file at `path` failed to load and its block still has the contents it had then: there
 // is nothing to write, and writing would only hide that the file was damaged.
 bool StoreUnchangedSinceFailedLoad(const char* path, uint32_t contentsCrc);
-// Records that the file at `path` was written whole: from now on it is an ordinary store again.
-void NoteStoreWritten(const char* path);
 // Moves every stored file of the data folder that failed to load, and was not moved yet, to <name>.bad (or
 // <name>.bad.1, .bad.2... when that is taken). Called before any store is written. The player
 // is told once; a file that cannot be moved keeps its store from being written (false for it).
 void SetAsideDamagedStores();
-// False when the file at `path` is damaged and could not be set aside: it must not be
-// overwritten.
-bool StoreMayBeWritten(const char* path);
-// Reports the write of `path` that failed with `error` (an errno value).
-void ReportSaveFailure(const char* path, int error);
+// Every write of a stored file: the damaged files of the data folder are set aside first, one
+// that could not be moved is not overwritten, and a failure is reported (stderr gets the path
+// and the reason, the player a notice). True when the file now holds `data`.
+bool WriteStoredFile(const char* path, const uint8_t* data, size_t size);
 
 // The notice the screens show over whatever they draw, "" when there is none.
 const char* StoreNotice();

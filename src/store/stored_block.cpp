@@ -1,8 +1,8 @@
 #include "store/stored_block.h"
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "data/file_places.h"
 #include "data/regular_file.h"
@@ -28,8 +28,8 @@ std::string StoredFilePath(const char* fileName) { return std::string(DataDir())
 
 bool SaveStoredBlock(const StoredFile& file, const uint8_t* block, uint32_t size) {
   const std::string path = StoredFilePath(file.fileName);
+  // A damaged file is kept aside at the first save even when its store has nothing new to write.
   SetAsideDamagedStores();
-  if (!StoreMayBeWritten(path.c_str())) return false;
   const uint32_t crc = Crc32(block, size);
   if (StoreUnchangedSinceFailedLoad(path.c_str(), crc)) return true;
   uint8_t checksum[4];
@@ -41,13 +41,8 @@ bool SaveStoredBlock(const StoredFile& file, const uint8_t* block, uint32_t size
   added = added && AddRecord(storeWriter, kBlockRecord, block, size);
   if (added) Unscramble(storeWriter.records.back().data.get(), size);
   added = added && AddRecord(storeWriter, kChecksumRecord, checksum, sizeof(checksum));
-  if (!added) errno = ENOMEM;
-  if (!added || !WriteDatabase(storeWriter, path.c_str())) {
-    ReportSaveFailure(path.c_str(), errno);
-    return false;
-  }
-  NoteStoreWritten(path.c_str());
-  return true;
+  const std::vector<uint8_t> image = added ? DatabaseImage(storeWriter) : std::vector<uint8_t>();
+  return !image.empty() && WriteStoredFile(path.c_str(), image.data(), image.size());
 }
 
 bool LoadStoredBlock(const StoredFile& file, uint8_t* block, uint32_t size) {

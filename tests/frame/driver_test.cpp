@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_run.h"
+#include "journey_support.h"
 #include "data/pack.h"
 #include "data/pack_writer.h"
 #include "store/settings.h"
@@ -96,16 +97,6 @@ TEST(Driver, RefusedLevelTableEndsWithItsReason) {
   EXPECT_EQ(run.errors,
             "Delvers: the level table of the data pack was refused: row 0 of 1: its map runs past the end of "
             "the text.\n");
-}
-
-// Width and height from a PNG's header chunk.
-void PngSize(const std::string& png, uint32_t& width, uint32_t& height) {
-  auto be32 = [&](size_t at) {
-    return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
-           uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
-  };
-  width = png.size() > 24 ? be32(16) : 0;
-  height = png.size() > 24 ? be32(20) : 0;
 }
 
 // The orientation stored in the settings decides the screen at the next start.

@@ -7,20 +7,11 @@
 #include <string>
 
 #include "game_run.h"
+#include "journey_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Width and height from a PNG's header chunk.
-void PngSize(const std::string& png, uint32_t& width, uint32_t& height) {
-  auto be32 = [&](size_t at) {
-    return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
-           uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
-  };
-  width = png.size() > 24 ? be32(16) : 0;
-  height = png.size() > 24 ? be32(20) : 0;
-}
 
 TEST(Install, IntoAPrefixThenStartedFromElsewhereWithoutDir) {
   ScratchDir dir;
@@ -54,8 +45,7 @@ TEST(Install, IntoAPrefixThenStartedFromElsewhereWithoutDir) {
   // Started from another folder, with no --dir: the title, then Settings and Ok write the stores.
   fs::create_directories(dir.File("elsewhere"));
   fs::create_directories(dir.File("home"));
-  dir.Write("script.txt",
-            "wait 3000\nexpect screen 1\ntap 120 160\nwait 700\nexpect screen 6\ntap 70 195\nwait 700\nexpect screen 1\n");
+  dir.Write("script.txt", kTitleSettingsOk);
   GameRun game = RunCommand("cd '" + dir.File("elsewhere") + "' && env -u XDG_DATA_HOME HOME='" + dir.File("home") +
                                 "' '" + prefix + "/bin/delvers' --headless --script '" + dir.File("script.txt") + "'",
                             dir.File("stderr.txt"));

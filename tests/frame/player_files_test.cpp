@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/kit/script.h"
 #include "game_run.h"
 #include "journey_support.h"
 
@@ -16,23 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kStoredNames[] = {"highscores.pdb", "saveslots.pdb", "settings.pdb", "registry.dat"};
-
-// The title menu, then Settings and its Ok, which writes every store.
-constexpr const char* kSettingsOk =
-    "wait 3000\nexpect screen 1\n"
-    "tap 120 160\nwait 700\nexpect screen 6\n"
-    "tap 70 195\nwait 700\nexpect screen 1\n";
-
-// From the map: the in-game menu, Save Game, slot 2.
-constexpr const char* kSaveIntoSlot2 =
-    "tap 228 310\nwait 700\nexpect screen 19\n"
-    "tap 100 108\nwait 700\nexpect screen 21\n"
-    "tap 100 90\nwait 700\n";
-
-std::string Field(const std::string& dump, const char* name) {
-  std::string value;
-  return DumpFieldValue(dump, name, value) ? value : "(missing)";
-}
 
 class PlayerFiles : public ::testing::Test {
  protected:
@@ -70,7 +52,7 @@ TEST_F(PlayerFiles, LandInTheXdgDataFolderMadePrivateOnFirstUse) {
     fs::remove_all(dir_.File("home/.local"));
     fs::remove_all(dir_.File("xdg"));
     const std::string xdg = c.xdgDataHome[0] == 0 ? "" : c.relative ? c.xdgDataHome : dir_.File(c.xdgDataHome);
-    GameRun run = Run(kSettingsOk, xdg);
+    GameRun run = Run(kTitleSettingsOk, xdg);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string folder = dir_.File(c.folder);
     for (const char* name : kStoredNames) EXPECT_TRUE(fs::is_regular_file(folder + "/" + name)) << name;
@@ -92,13 +74,13 @@ std::string RegistryHolding(const std::string& name) {
 
 TEST_F(PlayerFiles, FilesBesideTheProgramAreCopiedOnceAndLeftInPlace) {
   // An earlier version's files: the stores from a run that kept them beside the program.
-  GameRun earlier = Run(kSettingsOk, "", "--dir bin");
+  GameRun earlier = Run(kTitleSettingsOk, "", "--dir bin");
   ASSERT_EQ(earlier.exitCode, 0) << earlier.errors;
   dir_.Write("bin/registry.dat", RegistryHolding("OLDNAME"));
 
   GameRun first = Run("wait 3000\nexpect screen 1\ndump dump.txt\n");
   ASSERT_EQ(first.exitCode, 0) << first.errors;
-  EXPECT_EQ(Field(dir_.Read("dump.txt"), "playerName"), "OLDNAME") << "the copied name is the one used";
+  EXPECT_EQ(DumpField(dir_.Read("dump.txt"), "playerName"), "OLDNAME") << "the copied name is the one used";
   for (const char* name : kStoredNames) {
     const std::string original = dir_.Read(std::string("bin/") + name);
     EXPECT_FALSE(original.empty()) << name << " stays beside the program";
@@ -109,22 +91,22 @@ TEST_F(PlayerFiles, FilesBesideTheProgramAreCopiedOnceAndLeftInPlace) {
   dir_.Write("bin/registry.dat", RegistryHolding("NEWER"));
   GameRun second = Run("wait 3000\nexpect screen 1\ndump dump.txt\n");
   ASSERT_EQ(second.exitCode, 0) << second.errors;
-  EXPECT_EQ(Field(dir_.Read("dump.txt"), "playerName"), "OLDNAME");
+  EXPECT_EQ(DumpField(dir_.Read("dump.txt"), "playerName"), "OLDNAME");
 }
 
 // The data folder cannot be made: XDG_DATA_HOME names a regular file, so every write fails with
 // "Not a directory" whoever runs the test (file permissions would not stop root).
 TEST_F(PlayerFiles, AFolderThatCannotBeWrittenMakesEverySaveFailVisibly) {
   dir_.Write("blocker", "a file, not a folder");
-  GameRun run = Run(std::string(kStartToMap) + kSaveIntoSlot2 +
+  GameRun run = Run(std::string(kStartToMap) + kMapSaveIntoSlot2 +
                         "# the slot could not be written: the save screen stays, its list as on disk\n"
                         "expect screen 21\nexpect slotsUsed 00000000\n"
                         "dump dump.txt\nshot " + JourneyShotDir() + "could_not_save.png\n"
                         "wait 4000\ndump later.txt\n",
                     dir_.File("blocker"));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(Field(dir_.Read("dump.txt"), "notice"), "Could not save: Not a directory");
-  EXPECT_EQ(Field(dir_.Read("later.txt"), "notice"), "") << "the notice goes after a few seconds";
+  EXPECT_EQ(DumpField(dir_.Read("dump.txt"), "notice"), "Could not save: Not a directory");
+  EXPECT_EQ(DumpField(dir_.Read("later.txt"), "notice"), "") << "the notice goes after a few seconds";
   const std::string line = "delvers: could not save " + dir_.File("blocker/delvers/saveslots.pdb") + ": Not a directory\n";
   EXPECT_NE(run.errors.find(line), std::string::npos) << run.errors;
 

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/kit/script.h"
 #include "game_run.h"
 #include "journey_support.h"
 
@@ -15,24 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSettingsOk =
-    "wait 3000\nexpect screen 1\n"
-    "tap 120 160\nwait 700\nexpect screen 6\n"
-    "tap 70 195\nwait 700\nexpect screen 1\n";
-
-constexpr const char* kSaveIntoSlot2 =
-    "tap 228 310\nwait 700\nexpect screen 19\n"
-    "tap 100 108\nwait 700\nexpect screen 21\n"
-    "tap 100 90\nwait 700\nexpect screen 1\n";
-
-std::string Field(const std::string& dump, const char* name) {
-  std::string value;
-  return DumpFieldValue(dump, name, value) ? value : "(missing)";
-}
-
 // A saveslots.pdb holding a game in slot 2, from a real run.
 void SaveAGame(const ScratchDir& dir) {
-  GameRun run = RunScript(dir, std::string(kStartToMap) + kSaveIntoSlot2 + "expect slotsUsed 00100000\n");
+  GameRun run = RunScript(dir, std::string(kStartToMap) + kMapSaveIntoSlot2 + "expect screen 1\nexpect slotsUsed 00100000\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
@@ -45,19 +29,19 @@ TEST(StoreSafety, DamagedSaveSlotsAreKeptAsideByteForByteAndNotRewritten) {
   damaged[damaged.size() / 2] ^= 0x10;  // one flipped bit
   dir.Write("saveslots.pdb", damaged);
 
-  GameRun run = RunScript(dir, std::string("wait 3000\nexpect slotsUsed 00000000\n") + kSettingsOk +
+  GameRun run = RunScript(dir, std::string("wait 3000\nexpect slotsUsed 00000000\n") + kTitleSettingsOk +
                                    "dump " + dir.File("dump.txt") + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(dir.Read("saveslots.pdb.bad"), damaged);
   EXPECT_FALSE(fs::exists(dir.File("saveslots.pdb"))) << "the unchanged empty slots were not written";
   EXPECT_TRUE(fs::exists(dir.File("settings.pdb"))) << "the other stores were saved as usual";
-  EXPECT_EQ(Field(dir.Read("dump.txt"), "notice"), "A damaged file was kept as saveslots.pdb.bad");
+  EXPECT_EQ(DumpField(dir.Read("dump.txt"), "notice"), "A damaged file was kept as saveslots.pdb.bad");
   EXPECT_NE(run.errors.find("saveslots.pdb could not be read; it is kept as"), std::string::npos) << run.errors;
 
   // Damaged again: the earlier copy stays, the new one takes the next number.
   const std::string second = "not a database at all";
   dir.Write("saveslots.pdb", second);
-  GameRun again = RunScript(dir, kSettingsOk);
+  GameRun again = RunScript(dir, kTitleSettingsOk);
   ASSERT_EQ(again.exitCode, 0) << again.errors;
   EXPECT_EQ(dir.Read("saveslots.pdb.bad"), damaged);
   EXPECT_EQ(dir.Read("saveslots.pdb.bad.1"), second);
@@ -94,7 +78,7 @@ TEST(StoreSafety, AFifoInAnyFilesPlaceDoesNotMakeTheRunWait) {
     ScratchDir dir;
     if (std::string(name) != "PACK0.DAT") dir.AddPack();
     ASSERT_EQ(mkfifo(dir.File(name).c_str(), 0600), 0);
-    dir.Write("script.txt", kSettingsOk);
+    dir.Write("script.txt", kTitleSettingsOk);
     // Well within the normal time of such a run; a run that waited would be stopped (124).
     GameRun run = RunCommand("timeout 120 '" + std::string(DELVERS_PROGRAM) + "' --dir '" + dir.path() +
                                  "' --headless --script '" + dir.File("script.txt") + "'",
