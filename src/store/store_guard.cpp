@@ -65,6 +65,12 @@ std::string FreeBadName(const std::string& path) {
 bool SetAside(GuardedFile& file) {
   // The file behind a link is the damaged one; the link stays and later points at the new file.
   const std::string path = ReplacedFilePath(file.path.c_str());
+  struct stat info;
+  if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    // A folder in a file's place is the player's own: it is neither moved nor written over.
+    std::fprintf(stderr, "delvers: %s is a folder, not a file; nothing is saved there\n", path.c_str());
+    return false;
+  }
   const std::string bad = FreeBadName(path);
   if (bad.empty() || std::rename(path.c_str(), bad.c_str()) != 0) {
     std::fprintf(stderr, "delvers: could not move the damaged %s aside: %s\n", path.c_str(),

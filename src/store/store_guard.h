@@ -14,9 +14,10 @@ void NoteStoreLoad(const char* path, bool existed, bool loaded, uint32_t content
 // True when the file at `path` failed to load and its block still has the contents it had then: there
 // is nothing to write, and writing would only hide that the file was damaged.
 bool StoreUnchangedSinceFailedLoad(const char* path, uint32_t contentsCrc);
-// Moves every stored file of the data folder that failed to load, and was not moved yet, to <name>.bad (or
-// <name>.bad.1, .bad.2... when that is taken). Called before any store is written. The player
-// is told once; a file that cannot be moved keeps its store from being written (false for it).
+// Moves every stored file of the data folder that failed to load, and was not moved yet, to
+// <name>.bad (or <name>.bad.1, .bad.2... when that is taken). Called before any store is
+// written. The player is told once; a file that cannot be moved (or a folder in a file's place)
+// keeps its store from being written.
 void SetAsideDamagedStores();
 // Every write of a stored file: the damaged files of the data folder are set aside first, one
 // that could not be moved is not overwritten, and a failure is reported (stderr gets the path
