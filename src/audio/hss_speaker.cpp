@@ -44,7 +44,7 @@ Uint16 CallbackFrames(int rate) {
 // ALSA reports every device it fails to find on stderr by itself (eight lines on a machine
 // without a sound card). Its error handler is replaced with a silent one before SDL loads it; the
 // library is found at run time, as SDL finds it, so the build needs nothing more.
-extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void SilenceAlsa() {
   static bool done = false;
