@@ -1,18 +1,26 @@
-# Two commands for players and developers: `make run` and `make test`.
+# Commands for players and developers: `make run`, `make install` and `make test`.
 JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 600
+PREFIX ?= $(HOME)/.local
 
-.PHONY: run test fuzz golden deps clean
+.PHONY: run install test fuzz golden deps clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-# The game itself: an optimised build with the data pack next to the program.
+# The game itself: an optimised build of the program and its data pack (nothing else: no tests),
+# then the game starts with the pack next to it.
 run: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build -j $(JOBS)
+	@cmake --build build -j $(JOBS) --target delvers datapack
 	build/delvers $(ARGS)
+
+# Installs the game, its pack, menu entry and icons under PREFIX (~/.local: no root needed).
+install: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build -j $(JOBS) --target delvers datapack icons
+	cmake --install build --prefix "$(PREFIX)"
 
 # Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of
 # each fuzz target (20 s each).

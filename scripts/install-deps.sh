@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev  # libFuzzer and the sanitizers for the fuzz targets
   libfreetype-dev      # pack builder: lettering of the glyph sheets and captions
   fonts-dejavu-core fonts-dejavu-extra xfonts-base  # the fonts it renders
+  desktop-file-utils appstream  # the install test checks the menu entry and the metadata
 )
 
 missing=()

@@ -1,36 +1,89 @@
 // delvers: start the game in a window, or headless with a script.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "audio/sound.h"
+#include "data/file_places.h"
 #include "data/pack.h"
 #include "frame/custom_caves.h"
 #include "frame/game_app.h"
 #include "frame/kit/kit.h"
+#include "store/old_files.h"
+
+#ifndef DELVERS_VERSION
+#define DELVERS_VERSION "unknown"
+#endif
 
 namespace {
 
-void PrintUsage(FILE* out) {
-  std::fprintf(out,
-               "Usage: delvers [options]\n"
-               "  --scale N        window scale factor (default: the largest that fits)\n"
-               "  --fullscreen     start in fullscreen (F11 toggles)\n"
-               "  --dir DIR        read PACK0.DAT and keep the saved files in DIR\n"
-               "  --caves FILE     play the caves of FILE in place of the built-in ones of their rows\n"
-               "  --record FILE    write this session as a replayable script\n"
-               "  --headless       run without window and sound\n"
-               "  --script FILE    headless: run the commands of FILE\n"
-               "  --clock MS       headless: the virtual clock at start (default 100000)\n"
-               "  --help           show this text\n");
+constexpr long kMaxScale = 16;
+constexpr int kUsageExit = 2;
+constexpr int kAlreadyRunningExit = 1;
+constexpr int kNoPackExit = 255;  // as every other fatal error
+
+void PrintHelp() {
+  std::printf(
+      "Usage: delvers [options]\n"
+      "  --scale N        window scale factor, a whole number from 1 to %ld\n"
+      "                   (default: the largest that fits)\n"
+      "  --fullscreen     start in fullscreen (F11 toggles)\n"
+      "  --dir DIR        read %s from DIR and keep the player's files there\n"
+      "  --caves FILE     play the caves of FILE in place of the built-in ones of their rows\n"
+      "  --record FILE    write this session as a replayable script\n"
+      "  --headless       run without window and sound\n"
+      "  --script FILE    headless: run the commands of FILE\n"
+      "  --clock MS       headless: the virtual clock at start (default 100000)\n"
+      "  --version        show the version\n"
+      "  --help           show this text\n"
+      "\n"
+      "Saved games, high scores, settings and the name are kept in\n"
+      "  %s\n"
+      "($XDG_DATA_HOME/delvers, or ~/.local/share/delvers). The data pack %s is looked for in\n",
+      kMaxScale, kPackFileName, DataDir(), kPackFileName);
+  for (const std::string& folder : PackFolders()) std::printf("  %s\n", folder.c_str());
+}
+
+int OptionError(const char* text, const char* option) {
+  std::fprintf(stderr, "delvers: %s%s\n(delvers --help lists every option)\n", option, text);
+  return kUsageExit;
 }
 
 bool ParseCount(const char* text, long low, long high, long& out) {
   char* end = nullptr;
-  long value = std::strtol(text, &end, 10);
-  if (!*text || *end || value < low || value > high) return false;
+  errno = 0;
+  const long value = std::strtol(text, &end, 10);
+  if (!*text || *end || errno != 0 || value < low || value > high) return false;
   out = value;
   return true;
+}
+
+// Everything before the game's own start: the pack found, the data folder made and claimed.
+// Nothing is written anywhere until the pack has been found.
+int PrepareStart(bool headless) {
+  if (!PackOpen()) {
+    std::fprintf(stderr, "delvers: %s\n", PackProblem());
+    if (!headless) ShowStartupMessage("Delvers cannot start", PackProblem());
+    return kNoPackExit;
+  }
+  if (!MakeDataDir()) {
+    // The game still runs; every save then says why it failed.
+    std::fprintf(stderr, "delvers: could not make the folder %s: %s\n", DataDir(), std::strerror(errno));
+    return 0;
+  }
+  CopyOldStoredFiles();
+  // Headless runs (tests, scripts) never count as a second copy of the game.
+  if (headless) return 0;
+  const std::string lock = std::string(DataDir()) + "delvers.lock";
+  if (!AcquireInstanceLock(lock.c_str())) {
+    const char* text = "Delvers is already running.";
+    std::fprintf(stderr, "%s\n", text);
+    ShowStartupMessage("Delvers", text);
+    return kAlreadyRunningExit;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -38,41 +91,59 @@ bool ParseCount(const char* text, long low, long high, long& out) {
 int main(int argc, char** argv) {
   KitOptions options;
   const char* cavesPath = nullptr;
+  bool help = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    bool hasValue = i + 1 < argc;
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     long number = 0;
     if (std::strcmp(arg, "--help") == 0) {
-      PrintUsage(stdout);
+      help = true;
+    } else if (std::strcmp(arg, "--version") == 0) {
+      std::printf("delvers %s\n", DELVERS_VERSION);
       return 0;
     } else if (std::strcmp(arg, "--headless") == 0) {
       options.headless = true;
     } else if (std::strcmp(arg, "--fullscreen") == 0) {
       options.fullscreen = true;
-    } else if (std::strcmp(arg, "--scale") == 0 && hasValue && ParseCount(argv[i + 1], 1, 16, number)) {
+    } else if (std::strcmp(arg, "--scale") == 0) {
+      if (value == nullptr || !ParseCount(value, 1, kMaxScale, number)) {
+        char text[64];
+        std::snprintf(text, sizeof text, " needs a whole number from 1 to %ld", kMaxScale);
+        return OptionError(text, arg);
+      }
       options.scale = static_cast<int>(number);
       ++i;
-    } else if (std::strcmp(arg, "--clock") == 0 && hasValue && ParseCount(argv[i + 1], 0, 0xFFFFFFFFL, number)) {
+    } else if (std::strcmp(arg, "--clock") == 0) {
+      if (value == nullptr || !ParseCount(value, 0, 0xFFFFFFFFL, number)) {
+        return OptionError(" needs a whole number of milliseconds from 0 to 4294967295", arg);
+      }
       options.startClock = static_cast<uint32_t>(number);
       options.startClockGiven = true;
       ++i;
-    } else if (std::strcmp(arg, "--script") == 0 && hasValue) {
+    } else if (std::strcmp(arg, "--script") == 0) {
+      if (value == nullptr) return OptionError(" needs a file name", arg);
       options.scriptPath = argv[++i];
       options.headless = true;
-    } else if (std::strcmp(arg, "--record") == 0 && hasValue) {
+    } else if (std::strcmp(arg, "--record") == 0) {
+      if (value == nullptr) return OptionError(" needs a file name", arg);
       options.recordPath = argv[++i];
-    } else if (std::strcmp(arg, "--caves") == 0 && hasValue) {
+    } else if (std::strcmp(arg, "--caves") == 0) {
+      if (value == nullptr) return OptionError(" needs a file name", arg);
       cavesPath = argv[++i];
-    } else if (std::strcmp(arg, "--dir") == 0 && hasValue) {
+    } else if (std::strcmp(arg, "--dir") == 0) {
+      if (value == nullptr) return OptionError(" needs a folder", arg);
       SetProgramDir(argv[++i]);
     } else {
-      std::fprintf(stderr, "delvers: unknown or incomplete option '%s'\n", arg);
-      PrintUsage(stderr);
-      return 2;
+      return OptionError(" is not an option", arg);
     }
   }
-  if (cavesPath != nullptr && !LoadCustomCaves(cavesPath)) return 2;
+  if (help) {
+    PrintHelp();
+    return 0;
+  }
+  if (cavesPath != nullptr && !LoadCustomCaves(cavesPath)) return kUsageExit;
   SetAudioDisabled(options.headless);
+  if (const int failed = PrepareStart(options.headless)) return failed;
   static GameApp app;  // constructed after --dir: it reads the stored settings from there
   return KitRun(app, options);
 }

@@ -84,8 +84,9 @@ class hssSpeaker {
   hssSpeaker(const hssSpeaker&) = delete;
   hssSpeaker& operator=(const hssSpeaker&) = delete;
 
-  // Opens the output: rate in Hz, 8 or 16 bits per sample, stereo or mono, then the wanted
-  // numbers of music channels (at most 3 are kept) and effect channels (8 to 64 are kept).
+  // Opens the output: rate in Hz, bits per sample (8 or 16 may be asked; the device is always
+  // fed 16), stereo or mono, then the wanted numbers of music channels (at most 3 are kept) and
+  // effect channels (8 to 64 are kept).
   // 0 on success; negative when there is no output, after which play calls do nothing.
   int open(unsigned rate, unsigned bits, bool stereo, unsigned musicChannels,
            unsigned soundChannels);

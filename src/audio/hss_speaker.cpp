@@ -1,6 +1,7 @@
 // The speaker: SDL's audio device with our mixer as its callback. Every change to the channel
 // table happens under the device lock, so the callback never sees half an update.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -31,26 +32,7 @@ class ChannelLock {
   SDL_AudioDeviceID locked_;
 };
 
-void SDLCALL FillOutput(void* /*userdata*/, Uint8* stream, int length) {
-  int channels = Mixer.channels;
-  if (Mixer.bits == 16) {
-    MixInto(reinterpret_cast<int16_t*>(stream), length / (2 * channels));
-    return;
-  }
-  // 8-bit output: mix a piece at a time, then round to unsigned bytes.
-  constexpr int kPieceFrames = 256;
-  int16_t piece[kPieceFrames * 2];
-  int frames = length / channels;
-  while (frames > 0) {
-    int count = std::min(frames, kPieceFrames);
-    MixInto(piece, count);
-    for (int i = 0; i < count * channels; ++i) {
-      int rounded = std::min((int(piece[i]) + 128) >> 8, 127);
-      *stream++ = Uint8(rounded + 128);
-    }
-    frames -= count;
-  }
-}
+void SDLCALL FillOutput(void* /*userdata*/, Uint8* stream, int length) { MixToDevice(stream, length); }
 
 // About 20 ms of output per callback, as a power of two.
 Uint16 CallbackFrames(int rate) {
@@ -59,7 +41,26 @@ Uint16 CallbackFrames(int rate) {
   return 256;
 }
 
+// ALSA reports every device it fails to find on stderr by itself (eight lines on a machine
+// without a sound card). Its error handler is replaced with a silent one before SDL loads it; the
+// library is found at run time, as SDL finds it, so the build needs nothing more.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set != nullptr) set(SilentAlsaError);
+  // The library stays loaded, so SDL opens this same copy with the handler in place.
+}
+
 bool OpenDevice() {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   audioSubsystemStarted = true;
   // SDL's dummy driver only pretends to play: treat it as no device.
@@ -68,7 +69,7 @@ bool OpenDevice() {
 
   SDL_AudioSpec wanted{};
   wanted.freq = Mixer.rate;
-  wanted.format = Mixer.bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
+  wanted.format = AUDIO_S16SYS;
   wanted.channels = Uint8(Mixer.channels);
   wanted.samples = CallbackFrames(Mixer.rate);
   wanted.callback = FillOutput;
@@ -95,13 +96,15 @@ AudioOutput CurrentAudioOutput() { return chosenOutput; }
 
 hssSpeaker::~hssSpeaker() { close(); }
 
-int hssSpeaker::open(unsigned rate, unsigned bits, bool stereo, unsigned musicChannels,
+int hssSpeaker::open(unsigned rate, unsigned /*bits*/, bool stereo, unsigned musicChannels,
                      unsigned soundChannels) {
   close();
   if (rate < 4000 || rate > 48000) return -1;
   // The format is known even without a device, so sounds still load and decode the same way.
   Mixer.rate = int(rate);
-  Mixer.bits = bits == 8 ? 8 : 16;
+  // Every desktop device takes 16-bit samples; 8-bit output would only add hiss to the quiet
+  // sounds, so a request for 8 bits gets 16 as well.
+  Mixer.bits = 16;
   Mixer.channels = stereo ? 2 : 1;
   Mixer.effectChannels = int(std::clamp<unsigned>(soundChannels, kMinEffectChannels,
                                                   kMaxEffectChannels));

@@ -48,6 +48,11 @@ void AddMusic(MusicChannel& channel, int32_t* sum, int frames, int channels, int
 
 }  // namespace
 
+void MixToDevice(uint8_t* stream, int bytes) {
+  const int channels = std::clamp(Mixer.channels, 1, kMaxChannels);
+  MixInto(reinterpret_cast<int16_t*>(stream), bytes / int(sizeof(int16_t) * channels));
+}
+
 void MixInto(int16_t* out, int frames) {
   int channels = std::clamp(Mixer.channels, 1, kMaxChannels);
   while (frames > 0) {

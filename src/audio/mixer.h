@@ -30,7 +30,7 @@ struct MixerState {
   // Output format; every sound and module is prepared in it when loaded.
   int rate = 0;
   int channels = 0;  // 1 mono, 2 stereo
-  int bits = 0;      // sample size the device is fed with: 8 or 16
+  int bits = 0;      // sample size the device is fed with: always 16 once open
   // True while the output plays, on a device or into a capture; play requests do nothing otherwise.
   bool live = false;
   bool paused = false;
@@ -47,6 +47,10 @@ extern MixerState Mixer;
 // Mixes every playing channel into `out` (frames x channels samples), clipping the sum. While
 // paused the output is silent and nothing advances.
 void MixInto(int16_t* out, int frames);
+
+// Fills a sound device's buffer of `bytes` bytes: signed 16-bit frames in the machine's byte
+// order, Mixer.channels samples each, exactly as MixInto makes them.
+void MixToDevice(uint8_t* stream, int bytes);
 
 // Starts an effect on the first free channel; its number, or -1 when all are busy.
 int MixerStartEffect(const void* owner, const int16_t* samples, uint32_t frames, bool loops);

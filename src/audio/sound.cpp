@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "data/pack.h"
@@ -33,7 +34,7 @@ int VolumeOfLevel(int level) { return kVolumeTable[std::clamp(level, 0, 5)]; }
 AudioFormat AudioFormatOfQuality(int quality) {
   static constexpr int kRates[3] = {11025, 22050, 44100};
   quality = std::clamp(quality, 0, 5);
-  return AudioFormat{kRates[quality / 2], 8, quality % 2 == 1};
+  return AudioFormat{kRates[quality / 2], 16, quality % 2 == 1};
 }
 
 void SetAudioDisabled(bool disabled) {
@@ -44,8 +45,11 @@ bool InitAudio() {
   currentMusic = -1;
   AudioFormat format = AudioFormatOfQuality(GameSettings.audioQuality);
   // Without an output every later play does nothing; the game runs on silently.
-  Speaker.open(unsigned(format.rate), unsigned(format.bits), format.stereo, kMusicChannelsWanted,
-               kEffectChannelsWanted);
+  const bool playing = Speaker.open(unsigned(format.rate), unsigned(format.bits), format.stereo,
+                                    kMusicChannelsWanted, kEffectChannelsWanted) == 0;
+  if (!playing && CurrentAudioOutput() == AudioOutput::Device) {
+    std::fprintf(stderr, "no sound device, playing silently\n");
+  }
   SetSoundVolume(GameSettings.soundVolume);
   SetMusicVolume(GameSettings.musicVolume);
 

@@ -25,7 +25,7 @@ int VolumeOfLevel(int level);
 
 struct AudioFormat {
   int rate;  // Hz
-  int bits;  // always 8
+  int bits;  // always 16
   bool stereo;
 };
 // Quality 0 to 5: 11025, 22050 or 44100 Hz for quality div 2; odd qualities are stereo.

@@ -3,13 +3,13 @@
 #include "data/pack.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <new>
 #include <string>
 
+#include "data/file_places.h"
+#include "data/regular_file.h"
 #include "data/scramble.h"
 
 namespace {
@@ -24,32 +24,33 @@ struct PackReader {
   uint32_t cursor = 0;
   long entryOffset = 0;  // file position of the entry at the cursor
   bool opened = false;
+  std::string path;  // where it was found
 };
 
 PackReader reader;
-std::string programDir;
-bool programDirKnown = false;
+std::string packProblem;
 
 uint32_t ReadLe32(const uint8_t* bytes) {
   return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
          uint32_t(bytes[3]) << 24;
 }
 
-void FindProgramDir() {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (length <= 0) {
-    programDir = "./";
-  } else {
-    programDir.assign(path, size_t(length));
-    size_t slash = programDir.rfind('/');
-    programDir = slash == std::string::npos ? std::string("./") : programDir.substr(0, slash + 1);
-  }
-  programDirKnown = true;
+bool RefuseOpen() {
+  const std::string path = reader.path;
+  PackClose();
+  packProblem = path + " could not be read: it is damaged or not a data pack.";
+  return false;
 }
 
-bool RefuseOpen() {
-  PackClose();
+// The first folder that holds something named PACK0.DAT; what it holds is checked on opening.
+bool FindPack(std::string& path) {
+  std::string searched;
+  for (const std::string& folder : PackFolders()) {
+    path = folder + kPackFileName;
+    if (PathExists(path.c_str())) return true;
+    searched += "\n  " + folder;
+  }
+  packProblem = std::string("The data pack ") + kPackFileName + " was not found. Looked in:" + searched;
   return false;
 }
 
@@ -99,26 +100,15 @@ int PackEntryOfImage(int image, int orientation) {
   return image + kPackTwinImages;
 }
 
-const char* ProgramDir() {
-  if (!programDirKnown) FindProgramDir();
-  return programDir.c_str();
-}
-
-void SetProgramDir(const char* dir) {
-  // An empty directory means the current one, never the root.
-  programDir = dir != nullptr && dir[0] != 0 ? dir : ".";
-  if (programDir.back() != '/') programDir += '/';
-  programDirKnown = true;
-}
-
 bool PackOpen() {
   if (reader.opened) return true;
-  std::string path = std::string(ProgramDir()) + "PACK0.DAT";
-  reader.file = std::fopen(path.c_str(), "rb");
-  if (reader.file == nullptr) return false;
+  packProblem.clear();
+  if (!FindPack(reader.path)) return false;
+  reader.file = OpenRegularFile(reader.path.c_str());
+  if (reader.file == nullptr) return RefuseOpen();
 
   struct stat info;
-  if (fstat(fileno(reader.file), &info) != 0 || !S_ISREG(info.st_mode)) return RefuseOpen();
+  if (fstat(fileno(reader.file), &info) != 0) return RefuseOpen();
   uint64_t fileSize = uint64_t(info.st_size);
 
   uint8_t countBytes[4];
@@ -158,6 +148,8 @@ bool PackReadNext(std::unique_ptr<uint8_t[]>& data, uint32_t& size) {
 bool PackSkipNext() { return TakeNext(nullptr, nullptr); }
 
 int PackCursor() { return int(reader.cursor); }
+
+const char* PackProblem() { return packProblem.c_str(); }
 
 void PackClose() {
   if (reader.file != nullptr) std::fclose(reader.file);

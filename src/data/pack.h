@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/file_places.h"
+
 // Where an entry lies in the pack; what it holds follows only from its position.
 constexpr int kPackImageCount = 657;
 constexpr int kPackTwinImages = 10;        // images 0 to 9 come twice: portrait, then landscape
@@ -20,14 +22,14 @@ constexpr uint32_t kPackMaxEntrySize = 0xFFFFFF;
 // The pack entry that holds image `image` in the given orientation (0 portrait, 3 landscape).
 int PackEntryOfImage(int image, int orientation);
 
-// The directory the program runs from, ending in '/'. The pack and the stored files live there.
-const char* ProgramDir();
-// Replaces the directory (the --dir option); a missing trailing '/' is added.
-void SetProgramDir(const char* dir);
+constexpr const char* kPackFileName = "PACK0.DAT";
 
-// True when the pack is (already) open; refuses a pack that is missing, truncated, lists fewer
-// than kPackEntryCount entries, or whose sizes point past the end of the file.
+// True when the pack is (already) open. It is the first PACK0.DAT of the pack folders (see
+// file_places.h); one that is not a regular file, is truncated, lists fewer than
+// kPackEntryCount entries, or whose sizes point past the end of the file is refused.
 bool PackOpen();
+// Why the last PackOpen failed, naming the file or every folder searched; empty after success.
+const char* PackProblem();
 // The next entry, unscrambled, in a new buffer the caller owns; false at the end or on a short read.
 bool PackReadNext(std::unique_ptr<uint8_t[]>& data, uint32_t& size);
 // Passes over the next entry without keeping it.

@@ -38,9 +38,10 @@ bool GameApp::OnInit() {
   SeedRandom(NowMs());
   const int16_t* keys = KeyList();
   for (int i = 0; i < kKeyListSize; ++i) KeyListCopy[i] = keys[i];
+  // Nothing is written (the name's key) unless the pack is there.
+  if (!PackOpen()) FatalError(PackProblem());
   LoadAllStores(true);
   LoadPlayerName();
-  if (!PackOpen()) FatalError("Datfile not found!");
   LoadGraphics();
   if (MissingPictureCount() > 0) {
     std::fprintf(stderr, "Delvers: %d pictures of the data pack could not be read and are shown as placeholders.\n",

@@ -7,7 +7,9 @@
 #include "frame/frame_state.h"
 #include "frame/kit/kit.h"
 #include "frame/random.h"
+#include "store/save_slots.h"
 #include "store/settings.h"
+#include "store/store_guard.h"
 
 namespace {
 
@@ -87,6 +89,10 @@ void WriteStateDump(char* out, int capacity) {
   char hash[12];
   std::snprintf(hash, sizeof hash, "%08x", CaveGridHash());
   dump.Line("gridHash", hash);
+  char slots[kSaveSlotCount + 1] = {};
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) slots[slot] = SlotUsed(slot) ? '1' : '0';
+  dump.Line("slotsUsed", slots);
+  dump.Line("notice", StoreNotice());
   dump.Number("width", Cave.width);
   dump.Number("height", Cave.height);
   char row[kCaveCells + 1];

@@ -6,6 +6,7 @@
 #include "frame/random.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/store_notice.h"
 #include "screens/world_map_hooks.h"
 #include "view/status_bar.h"
 
@@ -88,6 +89,7 @@ void ScreenStep(int x, int y, bool touched) {
   if (ShowsStatusBar(CurrentScreen)) {
     DrawStatusBar();
   }
+  DrawStoreNotice();
   PreviousScreen = CurrentScreen;
   FullRedraw = 0;
 }

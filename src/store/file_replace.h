@@ -24,6 +24,11 @@ extern int ReplaceFaultStep;
 // The temporary file used for `path`: the same name with ".tmp" added.
 std::string TemporaryPathFor(const char* path);
 
-// Writes `size` bytes as the new contents of `path`. False, with the old file untouched and no
-// temporary file left behind, when any step fails.
+// The file a replacement of `path` writes: `path` itself, or where the symbolic link(s) at
+// `path` finally point (the target need not exist yet).
+std::string ReplacedFilePath(const char* path);
+
+// Writes `size` bytes as the new contents of `path` (of its link target, when it is a link).
+// False, with errno telling why, the old file untouched and no temporary file left behind, when
+// any step fails.
 bool ReplaceFileContents(const char* path, const uint8_t* data, size_t size);

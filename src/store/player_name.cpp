@@ -1,14 +1,13 @@
 #include "store/player_name.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "cave/game_state.h"
+#include "data/regular_file.h"
 #include "store/byte_order.h"
-#include "store/file_replace.h"
+#include "store/store_guard.h"
 #include "store/stored_block.h"
 
 namespace {
@@ -30,13 +29,15 @@ struct RegistryFile {
 };
 
 bool ReadRegistryFile(RegistryFile& file) {
-  FILE* stream = std::fopen(StoredFilePath(kRegistryFileName).c_str(), "rb");
+  FILE* stream = OpenRegularFile(StoredFilePath(kRegistryFileName).c_str());
   if (stream == nullptr) return false;
-  struct stat info;
-  const bool regular = fstat(fileno(stream), &info) == 0 && S_ISREG(info.st_mode);
-  file.size = regular ? std::fread(file.bytes, 1, sizeof(file.bytes), stream) : 0;
+  file.size = std::fread(file.bytes, 1, sizeof(file.bytes), stream);
   std::fclose(stream);
-  return regular;
+  return true;
+}
+
+bool WriteRegistry(const uint8_t* bytes, size_t size) {
+  return WriteStoredFile(StoredFilePath(kRegistryFileName).c_str(), bytes, size);
 }
 
 bool WriteRegistryFile(const uint8_t* name) {
@@ -47,13 +48,10 @@ bool WriteRegistryFile(const uint8_t* name) {
   PutLittle32(value + kValueNameSize, kRegistryStringType);
   PutLittle32(value + kValueNameSize + 4, kPlayerNameBytes);
   std::memcpy(value + kValueNameSize + 8, name, kPlayerNameBytes);
-  return ReplaceFileContents(StoredFilePath(kRegistryFileName).c_str(), bytes, sizeof(bytes));
+  return WriteRegistry(bytes, sizeof(bytes));
 }
 
-bool WriteKeyOnly() {
-  return ReplaceFileContents(StoredFilePath(kRegistryFileName).c_str(),
-                             reinterpret_cast<const uint8_t*>(kPlayerNameKey), kKeySize);
-}
+bool WriteKeyOnly() { return WriteRegistry(reinterpret_cast<const uint8_t*>(kPlayerNameKey), kKeySize); }
 
 bool HoldsKey(const RegistryFile& file) {
   return file.size >= kKeySize && std::memcmp(file.bytes, kPlayerNameKey, kKeySize) == 0;
@@ -78,10 +76,16 @@ void LoadPlayerName() {
   std::memset(Game.playerName, 0, sizeof(Game.playerName));
   RegistryFile file{};
   const bool exists = ReadRegistryFile(file);
-  if (!exists && !WriteKeyOnly()) return;  // the key cannot be created: the name stays empty
-
   char name[kPlayerNameBytes];
-  if (exists && ReadNameValue(file, name)) {
+  const bool named = exists && ReadNameValue(file, name);
+  const bool keyOnly = exists && file.size == kKeySize && HoldsKey(file);
+  // Anything else in the file's place is damaged: it is kept aside, and the key made anew.
+  const std::string path = StoredFilePath(kRegistryFileName);
+  const bool damaged = !named && !keyOnly && PathExists(path.c_str());
+  NoteStoreLoad(path.c_str(), damaged || exists, !damaged, 0);
+  if ((!exists || damaged) && !WriteKeyOnly()) return;  // no key: the name stays empty
+
+  if (named) {
     std::memcpy(Game.playerName, name, kPlayerNameBytes);
     Game.playerName[kMaxNameLength] = 0;
     return;

@@ -1,5 +1,5 @@
 // The player's name, kept apart from the stored blocks in a small registry file of ours,
-// "registry.dat" in the program's directory, which stands in for the device registry key
+// "registry.dat" in the data folder, which stands in for the device registry key
 // "SOFTWARE\Korvane\DelversV10" and its value "szPlayerName" (the 16 raw bytes of the name).
 //
 // File layout (numbers little-endian):
@@ -9,8 +9,9 @@
 //     type, 4 bytes                     1 (a string value)
 //     data length, 4 bytes              16
 //     data                              the 16 bytes of Game.playerName, unconverted
-// A file holding only the key path is a key without the value. A file that does not start with
-// the key path is not our key: it is treated as a key without the value.
+// A file holding only the key path is a key without the value. Any other file that does not hold
+// the value exactly as written here is damaged: it is set aside as registry.dat.bad (see
+// store_guard.h) and the key is made anew.
 #pragma once
 
 #include <cstdint>

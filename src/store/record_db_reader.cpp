@@ -3,6 +3,7 @@
 #include <new>
 
 #include "store/byte_order.h"
+#include "data/regular_file.h"
 #include "store/record_db.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool Fail(RecordDbReader& reader) {
 
 bool OpenDatabase(RecordDbReader& reader, const char* path) {
   Fail(reader);  // forget any earlier database first
-  reader.file.reset(std::fopen(path, "rb"));
+  reader.file.reset(OpenRegularFile(path));
   if (reader.file == nullptr) return false;
 
   struct stat info;

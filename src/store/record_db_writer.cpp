@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -91,6 +92,9 @@ std::vector<uint8_t> DatabaseImage(const RecordDbWriter& writer) {
 
 bool WriteDatabase(const RecordDbWriter& writer, const char* path) {
   const std::vector<uint8_t> image = DatabaseImage(writer);
-  if (image.empty()) return false;
+  if (image.empty()) {
+    errno = EFBIG;
+    return false;
+  }
   return ReplaceFileContents(path, image.data(), image.size());
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/level_table.h"
+#include "store/high_scores.h"
 #include "store/settings.h"
 #include "store/stored_block.h"
 
@@ -46,13 +47,20 @@ bool SaveSaveSlots() {
 bool StoreGameInSlot(int slot) {
   if (!SlotInRange(slot)) return false;
   SaveSlot& stored = SaveSlots.slots[slot];
+  const SaveSlot before = stored;
   stored.used = 1;
   std::memcpy(stored.game, &Game, kGameBlockSize);
   std::memcpy(stored.unlocked, Game.unlocked, kProgressBytes);
   std::memcpy(stored.allDiamonds, Game.allDiamonds, kProgressBytes);
   std::memcpy(stored.completed, Game.completed, kProgressBytes);
   std::memcpy(stored.hintShown, Game.hintShown, kProgressBytes);
-  SaveAllStores();
+  // The slot list must show what is on disk: a slot that could not be written stays as it was.
+  if (!SaveSaveSlots()) {
+    stored = before;
+    return false;
+  }
+  SaveHighScores();
+  SaveSettings();
   return true;
 }
 

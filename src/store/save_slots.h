@@ -34,11 +34,12 @@ void ClearSaveSlots();
 // be played (hero not 0 or 1, level or level to start outside 0 to 99, a name without its
 // terminator, a used flag other than 0 or 1) is loaded as an empty slot.
 bool LoadSaveSlots();
-// Writes saveslots.pdb; the game calls it only through SaveAllStores.
+// Writes saveslots.pdb; the game calls it through SaveAllStores and StoreGameInSlot.
 bool SaveSaveSlots();
 
 // Saves the running game into slot 0 to 7 and writes all three stored files. False for a slot
-// number out of range.
+// number out of range, or when saveslots.pdb could not be written: the slot then keeps what it
+// held before, as the file does.
 bool StoreGameInSlot(int slot);
 // Copies a used slot's game and progress sets back over Game; false (nothing changed) when the
 // slot is out of range, empty or unplayable. The load screen then sets up the hero's level order

@@ -14,7 +14,7 @@ constexpr uint8_t kFormatStamp[4] = {0x02, 0x01, 0x01, 0x00};  // written always
 
 // Which database a block lives in.
 struct StoredFile {
-  const char* fileName;      // in the program's directory
+  const char* fileName;      // in the data folder
   const char* databaseName;
   const char* type;          // four characters
   const char* creator;       // four characters
@@ -25,11 +25,12 @@ constexpr StoredFile kSaveSlotsFile = {"saveslots.pdb", "gzksaves", "SAVE", "GzK
 constexpr StoredFile kSettingsFile = {"settings.pdb", "gzksets", "SETS", "GzKd"};
 
 // Writes the block's database. The live block is not changed. False when the file could not be
-// written (the old file then stays as it was); the game does not tell the player.
+// written (the old file then stays as it was; the failure is reported, see store_guard.h). A
+// store that failed to load and is still unchanged is not written (true).
 bool SaveStoredBlock(const StoredFile& file, const uint8_t* block, uint32_t size);
 // Copies the stored block into `block` when the file is readable, carries the database's type and
 // creator, its block record is at least `size` bytes and its checksum matches. Otherwise false,
 // and `block` is untouched.
 bool LoadStoredBlock(const StoredFile& file, uint8_t* block, uint32_t size);
-// The path of a file in the program's directory.
+// The path of a file in the player's data folder (see file_places.h).
 std::string StoredFilePath(const char* fileName);

@@ -82,7 +82,7 @@ class GameSound : public ::testing::Test {
   }
 };
 
-TEST(AudioSettings, QualityGivesRateAndChannelsAlwaysEightBits) {
+TEST(AudioSettings, QualityGivesRateAndChannelsAlwaysSixteenBits) {
   struct Case {
     int quality;
     int rate;
@@ -95,7 +95,7 @@ TEST(AudioSettings, QualityGivesRateAndChannelsAlwaysEightBits) {
     AudioFormat format = AudioFormatOfQuality(c.quality);
     EXPECT_EQ(format.rate, c.rate);
     EXPECT_EQ(format.stereo, c.stereo);
-    EXPECT_EQ(format.bits, 8);
+    EXPECT_EQ(format.bits, 16);
   }
 }
 
@@ -119,7 +119,7 @@ TEST_F(GameSound, OutputFollowsTheQualitySetting) {
     ASSERT_TRUE(InitAudio());
     EXPECT_EQ(Mixer.rate, c.rate);
     EXPECT_EQ(Mixer.channels, c.channels);
-    EXPECT_EQ(Mixer.bits, 8);
+    EXPECT_EQ(Mixer.bits, 16);
     EXPECT_EQ(Mixer.effectChannels, 8);
     // The effects were converted to that format, so they play.
     EXPECT_EQ(Sounds[4].rate(), c.rate);

@@ -65,7 +65,7 @@ TEST_F(CapturedMixer, OpenKeepsEightToSixtyFourEffectAndAtMostThreeMusicChannels
   EXPECT_EQ(Mixer.effectChannels, 8);
   EXPECT_EQ(Mixer.musicChannels, 3);
   EXPECT_EQ(Mixer.rate, kRate);
-  EXPECT_EQ(Mixer.bits, 8);
+  EXPECT_EQ(Mixer.bits, 16);  // asked for 8, the device still gets 16
   ASSERT_EQ(speaker.open(kRate, 16, true, 1, 2), 0);
   EXPECT_EQ(Mixer.effectChannels, 8);
   EXPECT_EQ(Mixer.musicChannels, 1);

@@ -2,32 +2,74 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game_run.h"
+#include "journey_support.h"
 #include "data/pack.h"
 #include "data/pack_writer.h"
 #include "store/settings.h"
 
 namespace {
 
-TEST(Driver, MissingPackEndsWithTheFatalMessage) {
-  ScratchDir dir;  // no PACK0.DAT in it
-  GameRun run = RunGame(dir, "--headless");
-  EXPECT_EQ(run.exitCode, 255);
-  EXPECT_NE(run.errors.find("Datfile not found!"), std::string::npos) << run.errors;
+// Headless, and windowed on SDL's dummy video driver: the message names the file and the
+// folder searched, and nothing is written there (the folder holds only the run's stderr).
+TEST(Driver, MissingPackNamesTheFileAndFolderAndWritesNothing) {
+  for (const char* environment :
+       {"", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"}) {
+    SCOPED_TRACE(environment);
+    ScratchDir dir;  // no PACK0.DAT in it
+    GameRun run = RunGame(dir, environment[0] ? "" : "--headless", environment);
+    EXPECT_EQ(run.exitCode, 255);
+    EXPECT_NE(run.errors.find("The data pack PACK0.DAT was not found. Looked in:\n  " + dir.path() + "/\n"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+  }
 }
 
-// The windowed game on SDL's dummy video driver: the same message and exit code.
-TEST(Driver, MissingPackEndsWithTheFatalMessageInAWindowToo) {
+TEST(Driver, OptionErrorsSayWhatIsWrongAndWhatIsAllowed) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  for (const Case& c : {Case{"--scale 0", "--scale needs a whole number from 1 to 16"},
+                        Case{"--scale -1", "--scale needs a whole number from 1 to 16"},
+                        Case{"--scale 99", "--scale needs a whole number from 1 to 16"},
+                        Case{"--scale 2x", "--scale needs a whole number from 1 to 16"},
+                        Case{"--scale", "--scale needs a whole number from 1 to 16"},
+                        Case{"--clock soon", "--clock needs a whole number of milliseconds from 0 to 4294967295"},
+                        Case{"--script", "--script needs a file name"},
+                        Case{"--dir", "--dir needs a folder"},
+                        Case{"--sclae 2", "--sclae is not an option"}}) {
+    SCOPED_TRACE(c.arguments);
+    ScratchDir dir;
+    GameRun run = RunCommand(std::string("'") + DELVERS_PROGRAM + "' " + c.arguments, dir.File("stderr.txt"));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, std::string("delvers: ") + c.message + "\n(delvers --help lists every option)\n");
+  }
+}
+
+TEST(Driver, VersionAndHelpTellWhereTheFilesAre) {
   ScratchDir dir;
-  GameRun run = RunGame(dir, "",
-                        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-                        "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='" + dir.path() + "'");
-  EXPECT_EQ(run.exitCode, 255);
-  EXPECT_NE(run.errors.find("Datfile not found!"), std::string::npos) << run.errors;
+  GameRun version = RunCommand(std::string("'") + DELVERS_PROGRAM + "' --version >'" + dir.File("out.txt") + "'",
+                               dir.File("stderr.txt"));
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(dir.Read("out.txt").rfind("delvers ", 0), 0u) << dir.Read("out.txt");
+  GameRun help = RunCommand("env XDG_DATA_HOME='" + dir.path() + "' '" + DELVERS_PROGRAM + "' --help >'" +
+                                dir.File("out.txt") + "'",
+                            dir.File("stderr.txt"));
+  EXPECT_EQ(help.exitCode, 0);
+  const std::string text = dir.Read("out.txt");
+  for (const char* option : {"--scale", "--fullscreen", "--dir", "--record", "--headless", "--script", "--clock",
+                             "--version", "--help"}) {
+    EXPECT_NE(text.find(std::string("  ") + option + " "), std::string::npos) << option;
+  }
+  EXPECT_NE(text.find(dir.path() + "/delvers/"), std::string::npos) << text;
+  EXPECT_NE(text.find(DELVERS_BUILD_DIR), std::string::npos) << text;
 }
 
 // A damaged pack whose level table the parser refuses: one line on stderr says why, and the
@@ -55,16 +97,6 @@ TEST(Driver, RefusedLevelTableEndsWithItsReason) {
   EXPECT_EQ(run.errors,
             "Delvers: the level table of the data pack was refused: row 0 of 1: its map runs past the end of "
             "the text.\n");
-}
-
-// Width and height from a PNG's header chunk.
-void PngSize(const std::string& png, uint32_t& width, uint32_t& height) {
-  auto be32 = [&](size_t at) {
-    return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
-           uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
-  };
-  width = png.size() > 24 ? be32(16) : 0;
-  height = png.size() > 24 ? be32(20) : 0;
 }
 
 // The orientation stored in the settings decides the screen at the next start.

@@ -35,14 +35,22 @@ void ScratchDir::AddPack() const {
   fs::copy_file(std::string(DELVERS_BUILD_DIR) + "PACK0.DAT", File("PACK0.DAT"));
 }
 
-GameRun RunGame(const ScratchDir& dir, const std::string& arguments, const std::string& environment) {
-  std::string command = environment + " '" + DELVERS_PROGRAM + "' --dir '" + dir.path() + "' " + arguments +
-                        " >/dev/null 2>'" + dir.File("stderr.txt") + "'";
-  int status = std::system(command.c_str());
+GameRun RunCommand(const std::string& commandLine, const std::string& errorsFile) {
+  // In parentheses, so a redirection inside the command line still counts.
+  const std::string command = "(" + commandLine + ") >/dev/null 2>'" + errorsFile + "'";
+  const int status = std::system(command.c_str());
   GameRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = dir.Read("stderr.txt");
+  std::ifstream in(errorsFile, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.errors = text.str();
   return run;
+}
+
+GameRun RunGame(const ScratchDir& dir, const std::string& arguments, const std::string& environment) {
+  return RunCommand(environment + " '" + DELVERS_PROGRAM + "' --dir '" + dir.path() + "' " + arguments,
+                    dir.File("stderr.txt"));
 }
 
 GameRun RunScript(const ScratchDir& dir, const std::string& script) {

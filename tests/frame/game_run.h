@@ -27,5 +27,8 @@ class ScratchDir {
 // Runs `delvers <arguments>` with the scratch directory as --dir; `environment` is put before
 // the command (for example "SDL_VIDEODRIVER=dummy").
 GameRun RunGame(const ScratchDir& dir, const std::string& arguments, const std::string& environment = "");
+// Runs a whole command line (environment settings first) as the shell would, its stderr kept in
+// `errorsFile`: for runs that choose their own folders instead of --dir.
+GameRun RunCommand(const std::string& commandLine, const std::string& errorsFile);
 // Runs a headless script given as text; the script may name files in the scratch directory.
 GameRun RunScript(const ScratchDir& dir, const std::string& script);

@@ -7,6 +7,7 @@
 
 #include "data/pack.h"
 #include "data/pack_writer.h"
+#include "frame/kit/script.h"
 #include "store/settings.h"
 
 namespace fs = std::filesystem;
@@ -89,3 +90,27 @@ const char* const kMapIntoLevel20 =
     "wait 2500\ntap 163 205\nwait 700\nexpect screen 12\n"
     "shot SHOTS/hints.png\n"
     "tap 110 200\nwait 600\nexpect screen 13\nexpect level 20\n";
+
+const char* const kTitleSettingsOk =
+    "wait 3000\nexpect screen 1\n"
+    "tap 120 160\nwait 700\nexpect screen 6\n"
+    "tap 70 195\nwait 700\nexpect screen 1\n";
+
+const char* const kMapSaveIntoSlot2 =
+    "tap 228 310\nwait 700\nexpect screen 19\n"
+    "tap 100 108\nwait 700\nexpect screen 21\n"
+    "tap 100 90\nwait 700\n";
+
+std::string DumpField(const std::string& dump, const char* name) {
+  std::string value;
+  return DumpFieldValue(dump, name, value) ? value : "(missing)";
+}
+
+void PngSize(const std::string& png, uint32_t& width, uint32_t& height) {
+  auto be32 = [&](size_t at) {
+    return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+           uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
+  };
+  width = png.size() > 24 ? be32(16) : 0;
+  height = png.size() > 24 ? be32(20) : 0;
+}

@@ -2,6 +2,7 @@
 // with scripts that read like the player's path.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game_run.h"
@@ -34,3 +35,12 @@ bool BuildPackWithLevels(const std::string& levelTable, const std::string& packP
 extern const char* const kStartToMap;
 // From the map, once its view settled, into level 20's cave through its hint.
 extern const char* const kMapIntoLevel20;
+// The title menu, then Settings and its Ok, which writes every store; back on the title menu.
+extern const char* const kTitleSettingsOk;
+// From the map: the in-game menu, Save Game, slot 2 (what follows depends on the save).
+extern const char* const kMapSaveIntoSlot2;
+
+// A field of a state dump, or "(missing)".
+std::string DumpField(const std::string& dump, const char* name);
+// Width and height from a PNG's header chunk (0 when it has none).
+void PngSize(const std::string& png, uint32_t& width, uint32_t& height);

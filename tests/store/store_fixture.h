@@ -21,6 +21,7 @@
 #include "store/high_scores.h"
 #include "store/save_slots.h"
 #include "store/settings.h"
+#include "store/store_guard.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -32,6 +33,7 @@ class StoreTest : public ::testing::Test {
     dir_ = pattern;
     SetProgramDir(dir_.c_str());
     ReplaceFaultStep = -1;
+    ResetStoreGuard();
     BuildCrcTable();
     Game = GameState{};
     Landscape = 0;

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "cave/game_state.h"
@@ -19,6 +20,7 @@
 #include "store/record_db.h"
 #include "store/save_slots.h"
 #include "store/settings.h"
+#include "store/store_guard.h"
 #include "store/stored_block.h"
 
 namespace {
@@ -101,6 +103,14 @@ bool FuzzRegistry(const uint8_t* data, size_t size) {
 bool FuzzStoredFiles(const uint8_t* data, size_t size) {
   if (size == 0) return true;
   BuildCrcTable();
+  // Each input starts afresh: no damaged file remembered, none kept aside from the last one.
+  ResetStoreGuard();
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(ProgramDir(), ignored)) {
+    if (entry.path().filename().string().find(".bad") != std::string::npos) {
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
   switch (data[0] % 3) {
     case 0: return FuzzDatabase(data + 1, size - 1);
     case 1: return FuzzBlocks(data + 1, size - 1);

@@ -86,7 +86,9 @@ bool ReadPack(const char* path, std::vector<std::vector<uint8_t>>& entries, std:
   return true;
 }
 
-bool WritePng(const char* path, const Picture& canvas) {
+}  // namespace
+
+bool WriteRgbPng(const char* path, const Picture& canvas) {
   FILE* file = std::fopen(path, "wb");
   if (file == nullptr) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -114,8 +116,6 @@ bool WritePng(const char* path, const Picture& canvas) {
   png_destroy_write_struct(&png, &info);
   return std::fclose(file) == 0;
 }
-
-}  // namespace
 
 bool WriteContactSheet(const char* packPath, const Inventory& inventory, const char* pngPath, std::string& error) {
   std::vector<std::vector<uint8_t>> entries;
@@ -177,7 +177,7 @@ bool WriteContactSheet(const char* packPath, const Inventory& inventory, const c
   }
   for (PackedPicture& p : pictures) FreeSurface(p.surface);
   if (!ok) return false;
-  if (!WritePng(pngPath, sheet.canvas)) {
+  if (!WriteRgbPng(pngPath, sheet.canvas)) {
     error = std::string("cannot write ") + pngPath;
     return false;
   }
@@ -194,5 +194,5 @@ bool WritePicturePng(const Picture& picture, bool keyed, int zoom, const char* p
       big.At(x, y) = c;
     }
   }
-  return WritePng(pngPath, big);
+  return WriteRgbPng(pngPath, big);
 }

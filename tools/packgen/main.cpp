@@ -2,6 +2,7 @@
 //   packgen --out FILE [--assets DIR] [--levels FILE] [--contact-sheet FILE.png]
 //   packgen --contact-sheet FILE.png --pack FILE [--assets DIR]
 //   packgen --show IMAGE[L] FILE.png [--zoom N]: one picture, drawn and enlarged, for a close look
+//   packgen --icons DIR --icon-name NAME [--assets DIR]: the desktop icons, DIR/<N>x<N>/apps/NAME.png
 // --levels takes the level table text from FILE in place of the caves of <assets>/levels.
 // --contact-sheet draws every picture of the pack (the one just built, or --pack) into a PNG.
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "data/pack.h"
 #include "data/pack_writer.h"
 #include "encode.h"
+#include "icons.h"
 #include "inventory.h"
 #include "data/level_table.h"
 #include "levels.h"
@@ -39,6 +41,8 @@ struct Options {
   const char* show = nullptr;
   const char* zoom = "1";
   const char* showPng = nullptr;
+  const char* icons = nullptr;
+  const char* iconName = "delvers";
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -51,6 +55,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     if (std::strcmp(argv[i], "--contact-sheet") == 0) target = &options.contactSheet;
     if (std::strcmp(argv[i], "--pack") == 0) target = &options.pack;
     if (std::strcmp(argv[i], "--zoom") == 0) target = &options.zoom;
+    if (std::strcmp(argv[i], "--icons") == 0) target = &options.icons;
+    if (std::strcmp(argv[i], "--icon-name") == 0) target = &options.iconName;
     if (std::strcmp(argv[i], "--show") == 0 && i + 2 < argc) {
       options.show = argv[i + 1];
       options.showPng = argv[i + 2];
@@ -64,7 +70,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     *target = value;
     ++i;
   }
-  bool sheetOnly = (options.contactSheet != nullptr && options.pack != nullptr) || options.show != nullptr;
+  bool sheetOnly = (options.contactSheet != nullptr && options.pack != nullptr) || options.show != nullptr ||
+                   options.icons != nullptr;
   if (options.out == nullptr && !sheetOnly) {
     std::fprintf(stderr, "packgen: --out FILE (or --contact-sheet PNG --pack FILE) is required\n");
     return false;
@@ -147,6 +154,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (options.icons != nullptr) return WriteIcons(assets, options.icons, options.iconName) ? 0 : 1;
   if (options.show != nullptr && (options.show[0] < '0' || options.show[0] > '9')) {
     Picture preview;
     if (!ui_art::DrawPreview(options.show, assets, preview)) return 2;

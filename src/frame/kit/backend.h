@@ -37,6 +37,3 @@ KitBackend* MakeHeadlessBackend(const KitOptions& options, KitApp& app);
 
 // Moves the kit's clock on; the loop does it at every presented frame (tests use it directly).
 void KitAdvanceClock(uint32_t ms);
-
-// The single-instance guard: false when another copy of the game is running.
-bool AcquireInstanceLock();

@@ -134,6 +134,13 @@ const int16_t* KeyList();
 
 // Ends the run: calls OnExit, closes the display; the loop stops after the current frame.
 void Shutdown();
+// Before the run: shows the text in a message box where a display exists (stderr is the
+// caller's part).
+void ShowStartupMessage(const char* caption, const char* text);
+// The single-instance guard: an exclusive lock on the file at `path`, held until the process
+// ends. False only when another process holds it; a file that cannot be made means no guard.
+bool AcquireInstanceLock(const char* path);
+
 // Shows the text in a box captioned "Fatal Error" (when there is a display), prints it to
 // stderr and ends the process with exit code 255.
 [[noreturn]] void FatalError(const char* text);

@@ -79,10 +79,6 @@ int KitRun(KitApp& app, const KitOptions& options) {
   kit.height = landscape ? app.width : app.height;
   BuildKeyList(app.orientation);
 
-  if (!options.headless && !AcquireInstanceLock()) {
-    std::fprintf(stderr, "Delvers is already running.\n");
-    return 1;
-  }
   kit.backend = options.headless ? MakeHeadlessBackend(options, app) : MakeSdlBackend();
   if (!kit.backend || !kit.backend->Open(app.title, kit.width, kit.height, options)) {
     FatalError("Window creation failed");

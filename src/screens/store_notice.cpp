@@ -1,0 +1,75 @@
+#include "screens/store_notice.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "frame/frame_state.h"
+#include "frame/kit/kit.h"
+#include "screens/dialogs.h"
+#include "store/store_guard.h"
+#include "view/text.h"
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kLineHeight = 14;
+constexpr int kAdvance = 7;  // font 0's step per character
+constexpr int kMaxLines = 4;
+constexpr Pixel kNoticeFill = RGB565(248, 240, 208);
+
+char shownText[160];
+uint32_t shownSince = 0;
+
+// Splits the text at spaces into lines of at most `width` characters: each line's start and
+// length; returns the line count.
+int WrapLines(const char* text, int width, int start[kMaxLines], int length[kMaxLines]) {
+  int lines = 0;
+  int at = 0;
+  const int total = static_cast<int>(std::strlen(text));
+  while (at < total && lines < kMaxLines) {
+    int end = at + width < total ? at + width : total;
+    if (end < total) {
+      int space = end;
+      while (space > at && text[space] != ' ') --space;
+      if (space > at) end = space;
+    }
+    start[lines] = at;
+    length[lines] = end - at;
+    ++lines;
+    at = end;
+    while (at < total && text[at] == ' ') ++at;
+  }
+  return lines;
+}
+
+}  // namespace
+
+void DrawStoreNotice() {
+  const char* text = StoreNotice();
+  if (text[0] == 0) return;
+  if (std::strcmp(text, shownText) != 0) {
+    std::strncpy(shownText, text, sizeof shownText - 1);
+    shownSince = NowMs();
+  }
+  if (NowMs() - shownSince >= kStoreNoticeMs) {
+    ClearStoreNotice();
+    shownText[0] = 0;
+    FullRedraw = 1;
+    return;
+  }
+  const int boxWidth = DisplayWidth() - 2 * kMargin;
+  int start[kMaxLines], length[kMaxLines];
+  const int lines = WrapLines(text, (boxWidth - 2 * kMargin) / kAdvance, start, length);
+  const int boxHeight = lines * kLineHeight + 2 * kMargin;
+  const int top = (DisplayHeight() - boxHeight) / 2;
+  const Rect box{kMargin, top, kMargin + boxWidth, top + boxHeight};
+  FillBox(box, kNoticeFill);
+  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kOutlineColour);
+  for (int line = 0; line < lines; ++line) {
+    char part[sizeof shownText];
+    std::snprintf(part, sizeof part, "%.*s", length[line], text + start[line]);
+    const int x = (DisplayWidth() - length[line] * kAdvance) / 2;
+    DrawText(part, x, top + kMargin + line * kLineHeight, 0);
+  }
+}
