@@ -78,6 +78,12 @@ void DrawTileEdge(int x, int y, const Surface* surface, int side, const Rect& so
 
 constexpr int kKeyListSize = 16;
 
+// Key codes (the Windows virtual-key numbers the key settings store) the game names itself.
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyPause = 19;
+constexpr int kKeyEscape = 27;
+constexpr int kKeyF1 = 112;
+
 // The game derives its application object from this; the kit calls these on its one thread.
 struct KitApp {
   virtual ~KitApp() = default;
@@ -128,9 +134,12 @@ int DisplayHeight();
 uint32_t NowMs();
 
 // 16 key codes: up, down, left, right, buttons A, B, C, Start, then further buttons (0 if none).
-// In landscape the four directions are turned so that the game's own quarter turn of the
-// direction actions leaves the arrow keys pointing where they show.
+// The same in both orientations: a desktop keyboard does not turn with the screen.
 const int16_t* KeyList();
+
+// The desktop's name of a key code ("Left", "Space", "A", "F1", "Shift" for either Shift key),
+// or "" for a code no key gives. Works with either back end.
+const char* KeyName(int code);
 
 // Ends the run: calls OnExit, closes the display; the loop stops after the current frame.
 void Shutdown();

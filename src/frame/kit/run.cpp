@@ -27,12 +27,9 @@ struct KitState {
 
 KitState kit;
 
-// Directions are turned in landscape so that the game's own quarter turn of the direction
-// actions lands each arrow key on the direction it shows on a desktop keyboard.
-void BuildKeyList(int orientation) {
-  const int16_t portrait[8] = {38, 40, 37, 39, 13, 32, 17, 16};
-  const int16_t landscape[8] = {37, 39, 40, 38, 13, 32, 17, 16};
-  const int16_t* keys = orientation == 3 ? landscape : portrait;
+// The keyboard does not turn with the screen, so both orientations get the same list.
+void BuildKeyList() {
+  const int16_t keys[8] = {38, 40, 37, 39, 13, 32, 17, 16};
   for (int i = 0; i < kKeyListSize; ++i) kit.keyList[i] = i < 8 ? keys[i] : 0;
 }
 
@@ -77,7 +74,7 @@ int KitRun(KitApp& app, const KitOptions& options) {
   bool landscape = app.orientation == 3;
   kit.width = landscape ? app.height : app.width;
   kit.height = landscape ? app.width : app.height;
-  BuildKeyList(app.orientation);
+  BuildKeyList();
 
   if (!options.headless && !AcquireInstanceLock()) {
     std::fprintf(stderr, "Delvers is already running.\n");

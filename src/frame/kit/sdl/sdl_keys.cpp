@@ -1,6 +1,8 @@
 // The fixed translation tables from desktop keys and controller buttons to kit key codes.
 #include "frame/kit/sdl/sdl_keys.h"
 
+#include "frame/kit/kit.h"
+
 namespace {
 struct KeyPair {
   SDL_Keycode key;
@@ -62,4 +64,23 @@ int KitKeyOfButton(int controllerButton) {
     if (pair.button == controllerButton) return pair.code;
   }
   return 0;
+}
+
+// SDL names a key without being started. Both keys of a pair that share a code (the two Shift,
+// Ctrl and Alt keys) give the pair's plain name.
+const char* KeyName(int code) {
+  switch (code) {
+    case 16: return "Shift";
+    case 17: return "Ctrl";
+    case 18: return "Alt";
+    default: break;
+  }
+  if (code <= 0) return "";
+  if (code >= 'A' && code <= 'Z') return SDL_GetKeyName(SDLK_a + (code - 'A'));
+  if (code >= '0' && code <= '9') return SDL_GetKeyName(SDLK_0 + (code - '0'));
+  if (code >= 112 && code <= 123) return SDL_GetKeyName(SDLK_F1 + (code - 112));
+  for (const KeyPair& pair : kOtherKeys) {
+    if (pair.code == code) return SDL_GetKeyName(pair.key);
+  }
+  return "";
 }
