@@ -11,6 +11,7 @@
 #include "frame/kit/kit.h"
 #include "screens/explore_hooks.h"
 #include "screens/screen.h"
+#include "screens/screen_branches.h"
 #include "store/settings.h"
 #include "view/camera.h"
 #include "view/status_bar.h"
@@ -186,6 +187,8 @@ void InputKeyDown(int key) {
     case ExploreScreen: ExploreKeyDown(key); break;
     case NameEntry: NameEntryKeyDown(key); break;
     case DefineControls: RedefineKey(key); break;
+    case ClosingPicture1:
+    case ClosingPicture2: ClosingPictureKey(); break;
     default: break;
   }
 }

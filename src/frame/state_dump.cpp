@@ -8,6 +8,7 @@
 #include "frame/kit/kit.h"
 #include "frame/random.h"
 #include "store/settings.h"
+#include "view/camera.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ void WriteStateDump(char* out, int capacity) {
   dump.Number("selectedItem", Game.selectedItem);
   dump.Number("heroX", Cave.heroX);
   dump.Number("heroY", Cave.heroY);
+  dump.Number("viewX", Camera.camX);  // the playfield's view, in pixels
+  dump.Number("viewY", Camera.camY);
   dump.Number("exitOpen", Cave.exitOpen);
   dump.Number("turnAngle", Game.turnAngle);
   dump.Marks("unlocked", Game.unlocked);

@@ -149,6 +149,7 @@ TEST_F(InputTest, EachDirectionKeyGoesItsOwnWayInBothOrientations) {
         for (int i = 0; i < 4; ++i) GameSettings.actionKeys[i] = keys[i];
         const int key = keys[d.action];
         Open();
+        CurrentScreen = RequestedScreen = CavePlay;
         Landscape = landscape;
         InputKeyDown(key);
         Tick();
