@@ -144,24 +144,24 @@ int RowPitch() { return ScreenAnchor[kRowPitchAnchor].y; }
 // --- Control Method ---
 
 constexpr const char* kMethodDescription[2] = {
-    "Continuous Movement: Move in the selected direction for as long as the joy pad is depressed. "
-    "Stop by letting up on the controller. You don't need to let up on the directional pad before "
-    "changing directions. Please note that the Stylus works the same way regardless of the choice "
-    "you make above. To move your hero about the game screen place the tip of the stylus anywhere in "
-    "the playfield. Then move it up or down, left or right and Tobin or Juniper will move in that "
-    "same direction. ",
-    "Step-by-Step Movement: Tap the joy pad in the direction you wish to move and you will move a "
-    "single tile. If you continue to press on the directional pad nothing will happen. You need to "
-    "tap the joy pad for each move you wish to make! Please note that the Stylus works the same way "
-    "regardless of the choice you make above. To move your hero about the game screen place the tip "
-    "of the stylus anywhere in the playfield. Then move it up or down, left or right and Tobin or "
-    "Juniper will move in that same direction. ",
+    "Continuous Movement: Move in the selected direction for as long as the direction key is "
+    "held down. Stop by letting go of the key. You don't need to let go of one direction key "
+    "before pressing another. Please note that the mouse works the same way regardless of the "
+    "choice you make above. To move your hero about the game screen press the mouse button "
+    "anywhere in the playfield. Then drag up or down, left or right and Tobin or Juniper will "
+    "move in that same direction. ",
+    "Step-by-Step Movement: Press the direction key of the way you wish to move and you will "
+    "move a single tile. If you keep holding the key nothing more will happen. You need to "
+    "press the key for each move you wish to make! Please note that the mouse works the same "
+    "way regardless of the choice you make above. To move your hero about the game screen "
+    "press the mouse button anywhere in the playfield. Then drag up or down, left or right and "
+    "Tobin or Juniper will move in that same direction. ",
 };
 constexpr const char* kMethodIntroduction[4] = {
     "  Please select one of",
     " the following ways to",
     "    control Tobin and ",
-    "Juniper with the Joy Pad",
+    " Juniper with the keys",
 };
 constexpr const char* kContinuousLabel = " Continuous Movement ";
 constexpr const char* kStepByStepLabel = "Step-by-Step Movement";

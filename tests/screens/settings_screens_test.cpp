@@ -435,7 +435,7 @@ TEST_F(ControlMethodPage, ShowsTheIntroductionAndTheMethodInForce) {
   EXPECT_EQ(ReadScreenText(40, 40, 22, ReadFont::Small), "  Please select one of");
   EXPECT_EQ(ReadScreenText(40, 50, 22, ReadFont::Small), " the following ways to");
   EXPECT_EQ(ReadScreenText(40, 60, 22, ReadFont::Small), "    control Tobin and ");
-  EXPECT_EQ(ReadScreenText(40, 70, 24, ReadFont::Small), "Juniper with the Joy Pad");
+  EXPECT_EQ(ReadScreenText(40, 70, 24, ReadFont::Small), " Juniper with the keys  ");
   EXPECT_TRUE(Highlighted(85));
   EXPECT_FALSE(Highlighted(110));
   EXPECT_EQ(FirstLine("Continuous Movement:"), "Continuous Movement:");
