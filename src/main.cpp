@@ -8,14 +8,15 @@
 #include "frame/custom_caves.h"
 #include "frame/game_app.h"
 #include "frame/kit/kit.h"
+#include "store/window_file.h"
 
 namespace {
 
 void PrintUsage(FILE* out) {
   std::fprintf(out,
                "Usage: delvers [options]\n"
-               "  --scale N        window scale factor (default: the largest that fits)\n"
-               "  --fullscreen     start in fullscreen (F11 toggles)\n"
+               "  --scale N        window scale factor (default: as last time, or the largest that fits)\n"
+               "  --fullscreen     start in fullscreen (F11 toggles; default: as last time)\n"
                "  --dir DIR        read PACK0.DAT and keep the saved files in DIR\n"
                "  --caves FILE     play the caves of FILE in place of the built-in ones of their rows\n"
                "  --record FILE    write this session as a replayable script\n"
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
   }
   if (cavesPath != nullptr && !LoadCustomCaves(cavesPath)) return 2;
   SetAudioDisabled(options.headless);
+  // Headless runs (tests, replays) leave the window's place alone.
+  if (!options.headless) LoadWindowPlace(options.window);
   static GameApp app;  // constructed after --dir: it reads the stored settings from there
-  return KitRun(app, options);
+  const int exitCode = KitRun(app, options);
+  KitWindowPlace place;
+  if (!options.headless && KitLastWindowPlace(place)) SaveWindowPlace(place);
+  return exitCode;
 }

@@ -111,11 +111,21 @@ struct KitApp {
   int height = 320;
 };
 
+// Where and how the window was shown, kept by the game from one run to the next.
+struct KitWindowPlace {
+  int scale = 0;            // the windowed size's whole factor; 0 unknown
+  bool fullscreen = false;
+  bool placed = false;      // x and y hold the window's position on the desktop
+  int x = 0;
+  int y = 0;
+};
+
 // Command-line choices that reach the kit.
 struct KitOptions {
   bool headless = false;
-  int scale = 0;                      // 0: the largest whole factor that fits the desktop
+  int scale = 0;                      // 0: the stored place's, else the largest that fits the desktop
   bool fullscreen = false;
+  KitWindowPlace window;              // the place of the last run; --scale or --fullscreen win
   const char* scriptPath = nullptr;   // headless script
   const char* recordPath = nullptr;   // write a replayable script of this run
   uint32_t startClock = 100000;       // headless virtual clock at start
@@ -124,6 +134,8 @@ struct KitOptions {
 
 // Runs the application to its end and returns the process exit code.
 int KitRun(KitApp& app, const KitOptions& options);
+// After KitRun: the place the window had when it closed. False when there was no window.
+bool KitLastWindowPlace(KitWindowPlace& place);
 
 // Logical display size (240 x 320 portrait, 320 x 240 landscape).
 int DisplayWidth();

@@ -23,6 +23,8 @@ struct KitState {
   bool suspended = false;
   int16_t keyList[kKeyListSize] = {};
   Recorder recorder;
+  bool hasWindowPlace = false;
+  KitWindowPlace windowPlace;  // as the window closed
 };
 
 KitState kit;
@@ -61,6 +63,7 @@ void Dispatch(const KitEvent& event) {
 
 void CloseBackend() {
   if (kit.backend) {
+    kit.hasWindowPlace = kit.backend->WindowPlace(kit.windowPlace);
     kit.backend->Close();
     delete kit.backend;
     kit.backend = nullptr;
@@ -121,6 +124,12 @@ void PresentFrame() {
   uint32_t frameMs = kit.backend->Present(*kit.backBuffer);
   KitAdvanceClock(frameMs);
   kit.recorder.Frame(frameMs);
+}
+
+bool KitLastWindowPlace(KitWindowPlace& place) {
+  if (!kit.hasWindowPlace) return false;
+  place = kit.windowPlace;
+  return true;
 }
 
 uint32_t NowMs() { return kit.clock; }
