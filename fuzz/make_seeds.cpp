@@ -22,6 +22,7 @@
 #include "store/player_name.h"
 #include "store/save_slots.h"
 #include "store/settings.h"
+#include "store/window_file.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ void Append(Bytes& out, const T& value) {
   out.insert(out.end(), bytes, bytes + sizeof(T));
 }
 
-// The store target's first byte picks the kind of file: 0 database, 1 raw blocks, 2 registry.
+// The store target's first byte picks the kind of file: 0 database, 1 raw blocks, 2 registry,
+// 3 the window's place.
 bool WriteStoreSeeds(const fs::path& dir) {
   char pattern[] = "/tmp/delvers-fuzz-seeds-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return false;
@@ -164,6 +166,9 @@ bool WriteStoreSeeds(const fs::path& dir) {
   }
   const Bytes registry = ReadFile(program / kRegistryFileName);
   ok = ok && !registry.empty() && WriteSeed(dir / "registry", WithMode(2, registry));
+  ok = ok && SaveWindowPlace(KitWindowPlace{3, false, true, 120, 40});
+  const Bytes window = ReadFile(program / kWindowFileName);
+  ok = ok && !window.empty() && WriteSeed(dir / "window.cfg", WithMode(3, window));
   std::error_code ignored;
   fs::remove_all(program, ignored);
   return ok;

@@ -12,6 +12,7 @@
 #include "frame/game_app.h"
 #include "frame/kit/kit.h"
 #include "store/old_files.h"
+#include "store/window_file.h"
 
 #ifndef DELVERS_VERSION
 #define DELVERS_VERSION "unknown"
@@ -28,8 +29,8 @@ void PrintHelp() {
   std::printf(
       "Usage: delvers [options]\n"
       "  --scale N        window scale factor, a whole number from 1 to %ld\n"
-      "                   (default: the largest that fits)\n"
-      "  --fullscreen     start in fullscreen (F11 toggles)\n"
+      "                   (default: as last time, or the largest that fits)\n"
+      "  --fullscreen     start in fullscreen (F11 toggles; default: as last time)\n"
       "  --dir DIR        read %s from DIR and keep the player's files there\n"
       "  --caves FILE     play the caves of FILE in place of the built-in ones of their rows\n"
       "  --record FILE    write this session as a replayable script\n"
@@ -144,6 +145,11 @@ int main(int argc, char** argv) {
   if (cavesPath != nullptr && !LoadCustomCaves(cavesPath)) return kUsageExit;
   SetAudioDisabled(options.headless);
   if (const int failed = PrepareStart(options.headless)) return failed;
+  // Headless runs (tests, replays) leave the window's place alone.
+  if (!options.headless) LoadWindowPlace(options.window);
   static GameApp app;  // constructed after --dir: it reads the stored settings from there
-  return KitRun(app, options);
+  const int exitCode = KitRun(app, options);
+  KitWindowPlace place;
+  if (!options.headless && KitLastWindowPlace(place)) SaveWindowPlace(place);
+  return exitCode;
 }

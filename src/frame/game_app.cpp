@@ -27,7 +27,7 @@ std::unique_ptr<uint8_t[]> levelText;
 GameApp::GameApp() {
   BuildCrcTable();
   LoadAllStores(false);
-  title = "Delvers®-PocketPC™";
+  title = "Delvers";
   orientation = GameSettings.orientation != 0 ? 3 : 0;
   Landscape = orientation;
   width = 240;

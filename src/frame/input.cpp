@@ -11,8 +11,10 @@
 #include "frame/kit/kit.h"
 #include "screens/explore_hooks.h"
 #include "screens/screen.h"
+#include "screens/screen_branches.h"
 #include "store/settings.h"
 #include "view/camera.h"
+#include "view/status_bar.h"
 
 HeroMoveQueue MoveQueue;
 int32_t HeldDirection;
@@ -49,7 +51,43 @@ uint8_t HeadingOfDirection(int d) {
 
 bool Continuous() { return GameSettings.controlMethod == 0; }
 
+// The cave's fixed keys for the status bar's buttons; a key the player gave an action keeps it.
+constexpr int kMenuKeys[] = {kKeyEscape, 'P', kKeyPause};
+constexpr int kHintKeys[] = {kKeyF1, 'H'};
+constexpr int kSkullKey = kKeyBackspace;
+
+bool IsAssigned(int key) {
+  for (int32_t assigned : GameSettings.actionKeys) {
+    if (assigned == key) return true;
+  }
+  return false;
+}
+
+template <size_t N>
+bool IsOneOf(int key, const int (&keys)[N]) {
+  for (int k : keys) {
+    if (k == key) return true;
+  }
+  return false;
+}
+
+// True when the key was one of the buttons' keys.
+bool PressButtonKey(int key) {
+  if (IsAssigned(key)) return false;
+  if (IsOneOf(key, kMenuKeys)) {
+    PressMenuButton();
+  } else if (IsOneOf(key, kHintKeys)) {
+    PressHintButton();
+  } else if (key == kSkullKey) {
+    PressSkullButton();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void CaveKeyDown(int key) {
+  if (PressButtonKey(key)) return;
   BuildItemChoices();
   if (IsKey(key, ActionButton)) {
     ActionHeld = 1;
@@ -149,6 +187,8 @@ void InputKeyDown(int key) {
     case ExploreScreen: ExploreKeyDown(key); break;
     case NameEntry: NameEntryKeyDown(key); break;
     case DefineControls: RedefineKey(key); break;
+    case ClosingPicture1:
+    case ClosingPicture2: ClosingPictureKey(); break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "store/save_slots.h"
 #include "store/settings.h"
 #include "store/store_guard.h"
+#include "view/camera.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ void WriteStateDump(char* out, int capacity) {
   dump.Number("selectedItem", Game.selectedItem);
   dump.Number("heroX", Cave.heroX);
   dump.Number("heroY", Cave.heroY);
+  dump.Number("viewX", Camera.camX);  // the playfield's view, in pixels
+  dump.Number("viewY", Camera.camY);
   dump.Number("exitOpen", Cave.exitOpen);
   dump.Number("turnAngle", Game.turnAngle);
   dump.Marks("unlocked", Game.unlocked);

@@ -44,10 +44,10 @@ const AnchorPoint ScreenAnchor[kAnchorCount] = {
     /* 38 */ { 40, 157},  // define-controls picture and touch box (83 x 31)
     /* 39 */ { 55,  10},  // title "Define Controls"
     /* 40 */ { 44, 162},  // button "Select Control Method"
-    /* 41 */ { 45,  40},  // first action label
+    /* 41 */ { 34,  40},  // first action label
     /* 42 */ {  0,  20},  // its y value, 20, is the row pitch of the action rows
-    /* 43 */ {145,  35},  // first key button
-    /* 44 */ { 40,  30},  // the "Press a key for %s" prompt
+    /* 43 */ {134,  35},  // first key button (room for a key name of ten letters)
+    /* 44 */ { 40,  30},  // the "Key for %s?" prompt
     /* 45 */ { 75, 186},  // Ok of the control-method screen
     /* 46 */ {115, 186},  // Cancel of the control-method screen
     /* 47 */ { 43,  85},  // button " Continuous Movement "

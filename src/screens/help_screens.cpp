@@ -21,11 +21,14 @@ constexpr int kCancelDrop = 5;  // the help screen's Cancel sits 5 pixels below 
 int32_t OpenItem = 0;
 char ItemTitle[32];
 
-const char* ShownHelpText() { return OpenItem != 0 ? kHelpItems[OpenItem - 1].text : kHelpText; }
+const char* HelpText = nullptr;  // the main text as last built
+
+const char* ShownHelpText() { return OpenItem != 0 ? kHelpItems[OpenItem - 1].text : HelpText; }
 
 void ShowMainHelp(int page) {
   OpenItem = 0;
-  LayoutText(kHelpText, LongTextLayout);
+  HelpText = BuildHelpText();
+  LayoutText(HelpText, LongTextLayout);
   TextPager.currentPage = page;
 }
 

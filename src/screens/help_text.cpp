@@ -1,31 +1,32 @@
-// The help screen's texts. The run of spaces before "Tap on the item ..." starts that sentence
-// on a line of its own on page 2, above the item pictures. The line after the last newline of
-// the " \n" run stays blank (its text up to the next break is not shown), which hides
-// "Credits:" itself: the page title says it. A run of spaces then fills the rest of page 2 with
-// blank lines, so the credits begin on page 3.
+// The help screen's texts. The instructions name the keys assigned when the help opens, so
+// their length varies: runs of spaces, counted by laying the text out, start the invitation to
+// click an item on the first line of page 2, above the item pictures, and the credits on the
+// first line of page 3.
 #include "screens/help_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "frame/kit/kit.h"
+#include "store/settings.h"
+#include "view/text.h"
 
 namespace {
 
-constexpr const char kInstructionsThenCredits[] =
-    "  Game Instructions:  Use the stylus or the directional pad to move about the level "
-    "collecting diamonds.  Simply walk over a gem to collect it. Or, use the 'grab/push' "
-    "option to collect it; clear a space; collect an inventory item; or, push objects such "
-    "as boulders or TNT..without moving!.  To grab or push: hold down the Action Button and "
-    "move the stylus or directional pad in the desired direction.  The Action Button is the "
-    "button to the LEFT of the directional pad. The Selection Button is the button to the "
-    "RIGHT of the directional pad. Game Objective: Before time runs out, collect the number "
-    "of diamonds needed to open the exit and then advance to the next level by using the "
-    "exit.  Watch out for falling objects and enemies.                   Tap on the item to "
-    "learn more about it.  "
-    "\n        \n         "
-    "Credits: "
-    // Blank lines to the end of page 2, where the item pictures are.
-    "                                  "
-    "                                  "
-    "                                  "
-    "                                  "
-    "                                  "
+// Short enough for two pages with the longest key names.
+constexpr const char kInstructions[] =
+    "  Game Instructions:  Walk with the keys %s, %s, %s and %s, or press the mouse button in "
+    "the playfield and drag, collecting diamonds.  Simply walk over a gem to collect it.  To grab "
+    "or push without moving (to collect a gem or an item, clear a space, or push a boulder or "
+    "TNT), hold down the Action Button (%s) and press a direction key.  The Select Button (%s) "
+    "chooses the item to use; Escape opens the menu.  Game Objective: Before time runs out, "
+    "collect the number of diamonds needed to open the exit and then advance to the next level "
+    "by using the exit.  Watch out for falling objects and enemies. ";
+
+constexpr const char kItemInvitation[] = "Click on the item to learn more about it.  ";
+
+constexpr const char kCredits[] =
     "Delvers, copyright (c) the Delvers project and its contributors. Tobin(TM) and "
     "Juniper(TM) are trademarks of the Delvers project; all other trademarks belong to "
     "their owners. Delvers was created and developed by the Delvers project.  "
@@ -42,9 +43,46 @@ constexpr const char kInstructionsThenCredits[] =
     "FreeType (FreeType licence, or GPLv2) from the DejaVu fonts (free DejaVu fonts licence).  "
     "Thank you for playing! ";
 
+char HelpBuffer[4096];
+
+const char* KeyNameOf(int action) {
+  const char* name = KeyName(KeyForAction(action));
+  return name[0] != 0 ? name : "none";
+}
+
+// Adds spaces to the text in HelpBuffer (`used` characters) until a word after them would start
+// line `line`; none when it already would, or never can.
+size_t PadToLine(size_t used, int line) {
+  constexpr size_t kProbe = 2;  // a one-letter word and the end
+  for (size_t spaces = 0; used + spaces + kProbe <= sizeof HelpBuffer; ++spaces) {
+    std::memset(HelpBuffer + used, ' ', spaces);
+    std::memcpy(HelpBuffer + used + spaces, "X", kProbe);
+    LayoutText(HelpBuffer, LongTextLayout);
+    if (TextPager.lineCount - 1 == line) return used + spaces;
+    if (TextPager.lineCount - 1 > line) break;
+  }
+  return used;
+}
+
+size_t Append(size_t used, const char* text) {
+  const int written = std::snprintf(HelpBuffer + used, sizeof HelpBuffer - used, "%s", text);
+  return written < 0 ? used : std::min(sizeof HelpBuffer - 1, used + static_cast<size_t>(written));
+}
+
 }  // namespace
 
-const char* const kHelpText = kInstructionsThenCredits;
+const char* BuildHelpText() {
+  const int written = std::snprintf(HelpBuffer, sizeof HelpBuffer, kInstructions, KeyNameOf(ActionLeft),
+                                    KeyNameOf(ActionRight), KeyNameOf(ActionUp), KeyNameOf(ActionDown),
+                                    KeyNameOf(ActionButton), KeyNameOf(ActionSelect));
+  size_t used = written < 0 ? 0 : std::min(sizeof HelpBuffer - 1, static_cast<size_t>(written));
+  const int perPage = 15;  // the long layout's lines a page
+  used = PadToLine(used, kHelpItemPage * perPage);
+  used = Append(used, kItemInvitation);
+  used = PadToLine(used, kFirstCreditsPage * perPage);
+  Append(used, kCredits);
+  return HelpBuffer;
+}
 
 const HelpItem kHelpItems[kHelpItemCount] = {
     /* 0 */ {"Bomb",
@@ -57,7 +95,7 @@ const HelpItem kHelpItems[kHelpItemCount] = {
     /* 1 */ {"Trophy",
                "The numbers here indicate your score. "},
     /* 2 */ {"Heart",
-               "The number here indicates the number of live you have left, including the current one. "},
+               "The number here indicates the number of lives you have left, including the current one. "},
     /* 3 */ {"Hammer",
                "Collect Hammers by walking over them or using grab to take them. They are then added to "
                "inventory. Each one can smash one boulder. They can be collected and then dropped again "
@@ -77,19 +115,21 @@ const HelpItem kHelpItems[kHelpItemCount] = {
                "Objects kicked defy gravity. To kick an object, position yourself next to it, hold down "
                "the Action Button and select desired direction= towards the item you wish to kick. "},
     /* 7 */ {"Skull",
-               "If you click on the skull you will forfeit 1 life and be returned to the beginning of "
-               "the level you are playing. Used this if you become trapped. "},
+               "If you click on the skull (or press Backspace) you will forfeit 1 life and be returned "
+               "to the beginning of the level you are playing. Use this if you become trapped. "},
     /* 8 */ {"Key",
                "The number here indicates how many keys you have of this color.  They only open doors "
                "that are the same color. "},
     /* 9 */ {"Hint",
-               "Tap on the Question Mark near the SKULL to see the hint for the level you are playing. "},
+               "Click on the Question Mark near the SKULL (or press F1) to see the hint for the level "
+               "you are playing. "},
     /* 10 */ {"Menu",
-               "Click here to see a menu of choices, including  \x92Map\x92, which returns you to the "
-               "levels pathways, but you will lose a life. 'Explore' allows you to scroll the screen "
-               "and search the level without moving Tobin(TM) or Juniper(TM).  Use the directional pad "
-               "or the large arrows that appear to explore. Press the Action key, tap anywhere in the "
-               "playfield or press the dot in the center of the arrows to return to the game. "},
+               "Click here (or press Escape) to see a menu of choices, including  \x92Map\x92, which "
+               "returns you to the levels pathways, but you will lose a life. 'Explore' allows you to "
+               "scroll the screen and search the level without moving Tobin(TM) or Juniper(TM).  Use "
+               "the direction keys or click the large arrows that appear to explore. Press the Action "
+               "Button, click anywhere in the playfield or click the dot in the center of the arrows "
+               "to return to the game. "},
 };
 
 ItemBox HelpItemBox(int item) {

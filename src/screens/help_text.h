@@ -2,9 +2,10 @@
 // paginated text, and the help of each item shown in the status bar.
 #pragma once
 
-// Page 0 and 1: the instructions; page 2: "Tap on the item ..." over the item pictures;
-// page 3 on: the credits.
-extern const char* const kHelpText;
+// Page 0 and 1: the instructions, naming the keys assigned now; page 2: "Click on the item ..."
+// over the item pictures; page 3 on: the credits. The text stays until the next call, which
+// also lays other text out.
+const char* BuildHelpText();
 
 constexpr int kHelpItemCount = 11;
 constexpr int kHelpItemPage = 2;

@@ -85,7 +85,7 @@ void GameOverDraw(bool first) {
   std::snprintf(line, sizeof line, "Levels completed:%i", CountCompletedLevels());
   DrawText(line, ScreenAnchor[73].x, ScreenAnchor[73].y, 0);
 
-  static const char* const kEntered[3] = {"Congratulations.", " You acheived a", "  high score!"};
+  static const char* const kEntered[3] = {"Congratulations.", " You achieved a", "  high score!"};
   static const char* const kMissed[3] = {"This time you did", " not make it into", "   the top 10."};
   const char* const* verdict = EnteredHighScores ? kEntered : kMissed;
   const AnchorPoint at = ScreenAnchor[74];

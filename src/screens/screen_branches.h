@@ -15,7 +15,8 @@ void IntroPictureTouch(int x, int y);
 void CloseProgramDraw(bool first);
 void CloseProgramTouch(int x, int y);
 void ClosingPicture1Draw(bool first);
-void ClosingPicture1Touch(int x, int y);
+void ClosingPictureTouch(int x, int y);
+void ClosingPictureKey();
 void ClosingPicture2Draw(bool first);
 
 // World map.

@@ -58,8 +58,8 @@ constexpr ScreenBranches kScreens[kScreenIdLimit] = {
     /* 27 */ {GameCompletedDraw, GameCompletedTouch},
     /* 28 */ {AllDiamondsDraw, AllDiamondsTouch},
     /* 29 */ {nullptr, nullptr},
-    /* 30 */ {ClosingPicture1Draw, ClosingPicture1Touch},
-    /* 31 */ {ClosingPicture2Draw, nullptr},
+    /* 30 */ {ClosingPicture1Draw, ClosingPictureTouch},
+    /* 31 */ {ClosingPicture2Draw, ClosingPictureTouch},
 };
 
 const ScreenBranches* BranchesOf(int32_t screen) {

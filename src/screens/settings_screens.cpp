@@ -5,10 +5,12 @@
 #include "screens/settings_screens.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "audio/sound.h"
 #include "frame/frame_state.h"
 #include "frame/input.h"
+#include "frame/kit/kit.h"
 #include "frame/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/screen.h"
@@ -86,17 +88,18 @@ bool InAnchoredBox(int anchor, int width, int height, int px, int py) {
 
 struct ActionRow {
   const char* label;
-  int action;  // the actionKeys entry the row assigns
+  const char* name;  // in the prompt
+  int action;        // the actionKeys entry the row assigns
 };
 
 constexpr int kActionRows = 6;
 constexpr ActionRow kActionRow[kActionRows] = {
-    /* 0 */ {"Move left:", ActionLeft},
-    /* 1 */ {"Move Right:", ActionRight},
-    /* 2 */ {"Move Up:", ActionUp},
-    /* 3 */ {"Move Down:", ActionDown},
-    /* 4 */ {"Select Button:", ActionSelect},
-    /* 5 */ {"Action Button:", ActionButton},
+    /* 0 */ {"Move left:", "Move left", ActionLeft},
+    /* 1 */ {"Move Right:", "Move Right", ActionRight},
+    /* 2 */ {"Move Up:", "Move Up", ActionUp},
+    /* 3 */ {"Move Down:", "Move Down", ActionDown},
+    /* 4 */ {"Select Button:", "Select Button", ActionSelect},
+    /* 5 */ {"Action Button:", "Action Button", ActionButton},
 };
 
 constexpr int kFirstLabelAnchor = 41;
@@ -104,9 +107,33 @@ constexpr int kRowPitchAnchor = 42;  // its y is the row pitch
 constexpr int kFirstKeyButtonAnchor = 43;
 constexpr int kPromptAnchor = 44;
 constexpr int kControlMethodButtonAnchor = 40;
-// Both key button labels are six characters, so they share one touch box.
-constexpr const char* kPickLabel = " Pick ";
+// A key button names its key as the desktop does, at least as wide as "Unpick" (an action
+// without a key) and at most as wide as the room before the pillar.
 constexpr const char* kUnpickLabel = "Unpick";
+constexpr int kKeyLabelShortest = 6;
+constexpr int kKeyLabelLongest = 10;
+using KeyLabel = char[kKeyLabelLongest + 1];
+
+void KeyButtonLabel(int32_t key, KeyLabel& label) {
+  char name[kKeyLabelLongest + 1];
+  if (key == 0) {
+    std::snprintf(name, sizeof name, "%s", kUnpickLabel);
+  } else if (KeyName(key)[0] != 0) {
+    std::snprintf(name, sizeof name, "%s", KeyName(key));
+  } else {
+    std::snprintf(name, sizeof name, "Key %d", static_cast<int>(key));  // a stored code no key gives
+  }
+  // Centred in the shortest width.
+  const int length = static_cast<int>(std::strlen(name));
+  const int pad = length < kKeyLabelShortest ? (kKeyLabelShortest - length) / 2 : 0;
+  const int width = length < kKeyLabelShortest ? kKeyLabelShortest : length;
+  std::memset(label, ' ', width);
+  std::memcpy(label + pad, name, length);
+  label[width] = 0;
+}
+
+// The row's key button, which is also its touch box.
+void RowKeyLabel(int row, KeyLabel& label) { KeyButtonLabel(GameSettings.actionKeys[kActionRow[row].action], label); }
 const char kControlMethodLabel[] = "Select Control Method";
 
 int32_t PromptRow = 0;    // the row whose key is awaited
@@ -117,24 +144,24 @@ int RowPitch() { return ScreenAnchor[kRowPitchAnchor].y; }
 // --- Control Method ---
 
 constexpr const char* kMethodDescription[2] = {
-    "Continuous Movement: Move in the selected direction for as long as the joy pad is depressed. "
-    "Stop by letting up on the controller. You don't need to let up on the directional pad before "
-    "changing directions. Please note that the Stylus works the same way regardless of the choice "
-    "you make above. To move your hero about the game screen place the tip of the stylus anywhere in "
-    "the playfield. Then move it up or down, left or right and Tobin or Juniper will move in that "
-    "same direction. ",
-    "Step-by-Step Movement: Tap the joy pad in the direction you wish to move and you will move a "
-    "single tile. If you continue to press on the directional pad nothing will happen. You need to "
-    "tap the joy pad for each move you wish to make! Please note that the Stylus works the same way "
-    "regardless of the choice you make above. To move your hero about the game screen place the tip "
-    "of the stylus anywhere in the playfield. Then move it up or down, left or right and Tobin or "
-    "Juniper will move in that same direction. ",
+    "Continuous Movement: Move in the selected direction for as long as the direction key is "
+    "held down. Stop by letting go of the key. You don't need to let go of one direction key "
+    "before pressing another. Please note that the mouse works the same way regardless of the "
+    "choice you make above. To move your hero about the game screen press the mouse button "
+    "anywhere in the playfield. Then drag up or down, left or right and Tobin or Juniper will "
+    "move in that same direction. ",
+    "Step-by-Step Movement: Press the direction key of the way you wish to move and you will "
+    "move a single tile. If you keep holding the key nothing more will happen. You need to "
+    "press the key for each move you wish to make! Please note that the mouse works the same "
+    "way regardless of the choice you make above. To move your hero about the game screen "
+    "press the mouse button anywhere in the playfield. Then drag up or down, left or right and "
+    "Tobin or Juniper will move in that same direction. ",
 };
 constexpr const char* kMethodIntroduction[4] = {
     "  Please select one of",
     " the following ways to",
     "    control Tobin and ",
-    "Juniper with the Joy Pad",
+    " Juniper with the keys",
 };
 constexpr const char* kContinuousLabel = " Continuous Movement ";
 constexpr const char* kStepByStepLabel = "Step-by-Step Movement";
@@ -277,14 +304,16 @@ void DefineControlsDraw(bool first) {
   const AnchorPoint button = ScreenAnchor[kFirstKeyButtonAnchor];
   for (int row = 0; row < kActionRows; ++row) {
     DrawText(kActionRow[row].label, label.x, label.y + RowPitch() * row, 0);
-    const bool hasKey = GameSettings.actionKeys[kActionRow[row].action] != 0;
-    DrawButton(button.x, button.y + RowPitch() * row, hasKey ? kPickLabel : kUnpickLabel, false);
+    KeyLabel key;
+    RowKeyLabel(row, key);
+    const bool waiting = RedefineSlot != 0 && PromptRow == row;
+    DrawButton(button.x, button.y + RowPitch() * row, key, waiting);
   }
 
   PromptBlink += TicksOf(240);
   if (RedefineSlot != 0 && PromptBlink % 2 != 0) {
     char prompt[48];
-    std::snprintf(prompt, sizeof prompt, "Press a key for %s", kActionRow[PromptRow].label);
+    std::snprintf(prompt, sizeof prompt, "Key for %s?", kActionRow[PromptRow].name);
     DrawSmallText(prompt, ScreenAnchor[kPromptAnchor].x, ScreenAnchor[kPromptAnchor].y);
   }
 
@@ -315,7 +344,9 @@ void DefineControlsTouch(int px, int py) {
   }
   const AnchorPoint button = ScreenAnchor[kFirstKeyButtonAnchor];
   for (int row = 0; row < kActionRows; ++row) {
-    if (!ButtonHit(button.x, button.y + RowPitch() * row, kUnpickLabel, px, py)) continue;
+    KeyLabel key;
+    RowKeyLabel(row, key);
+    if (!ButtonHit(button.x, button.y + RowPitch() * row, key, px, py)) continue;
     if (RedefineSlot != 0) {
       RedefineSlot = 0;
     } else {

@@ -33,12 +33,16 @@ constexpr MenuArea kTitleAreas[5] = {
 // picture only gets what is left of the first one's time.
 int32_t ClosingSeconds = 0;
 
+void EndProgram() {
+  Shutdown();
+  QuitRequested = 1;
+}
+
 // Counts the frame's seconds; past the limit the program ends and nothing more is drawn.
 bool ClosingTimeUp(int32_t limit) {
   ClosingSeconds += TicksOf(1000);
   if (ClosingSeconds <= limit) return false;
-  Shutdown();
-  QuitRequested = 1;
+  EndProgram();
   return true;
 }
 
@@ -81,7 +85,9 @@ void ClosingPicture1Draw(bool) {
   DrawSurface(0, 0, Images[kClosingPicture1]);
 }
 
-void ClosingPicture1Touch(int, int) { GoToScreen(ClosingPicture2, true); }
+// A click or a key on either picture ends the program at once: nobody waits through them.
+void ClosingPictureTouch(int, int) { EndProgram(); }
+void ClosingPictureKey() { EndProgram(); }
 
 void ClosingPicture2Draw(bool) {
   if (ClosingTimeUp(3)) return;

@@ -1,8 +1,8 @@
 #include "store/settings.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "frame/frame_state.h"
 #include "store/stored_block.h"
 
 Settings GameSettings;
@@ -24,9 +24,16 @@ constexpr SettingRange kSettingRanges[] = {
     {&Settings::controlMethod, 1, 0},
 };
 
-// Landscape gives the four directions a quarter turn: left asks for up's key, up for right's,
-// right for down's, down for left's.
-constexpr int kLandscapeTurn[4] = {ActionUp, ActionDown, ActionRight, ActionLeft};
+// Earlier versions turned the direction keys a quarter in landscape, and a first start in
+// landscape stored the arrows in this turned order (left, right, up, down rows) so that the turn
+// undid it. Such a file is read as the plain arrows, which is what its keys always meant.
+constexpr int32_t kTurnedArrows[4] = {40, 38, 37, 39};
+constexpr int32_t kPlainArrows[4] = {37, 39, 38, 40};
+
+void UnturnStoredArrows() {
+  int32_t* keys = GameSettings.actionKeys;
+  if (std::equal(keys, keys + 4, kTurnedArrows)) std::copy(kPlainArrows, kPlainArrows + 4, keys);
+}
 
 }  // namespace
 
@@ -46,6 +53,7 @@ bool LoadSettings() {
   }
   // The start-up takes any orientation but 0 as landscape: the setting says the same.
   if (GameSettings.orientation != 0) GameSettings.orientation = 1;
+  UnturnStoredArrows();
   return true;
 }
 
@@ -54,12 +62,9 @@ bool SaveSettings() {
   return SaveStoredBlock(kSettingsFile, block, sizeof(GameSettings));
 }
 
-// The turn uses the orientation fixed at start-up, not the live setting; it applies to the
-// action as asked for, before the number is taken modulo 8.
+// A desktop keyboard does not turn with the screen: in both orientations an action's key is the
+// one the controls screen shows for it.
 int KeyForAction(int action) {
-  if (Landscape != 0 && action >= ActionLeft && action <= ActionDown) {
-    action = kLandscapeTurn[action];
-  }
   const int wrapped = ((action % 8) + 8) % 8;
   return GameSettings.actionKeys[wrapped];
 }

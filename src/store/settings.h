@@ -29,9 +29,10 @@ enum Action {
 extern Settings GameSettings;
 
 void ResetSettings();
+// Arrows stored in the turned order of earlier landscape starts load as the plain arrows.
 bool LoadSettings();
 bool SaveSettings();
-// The key of an action, with the directions turned a quarter in landscape.
+// The key of an action (any number, taken modulo 8), the same in both orientations.
 int KeyForAction(int action);
 // Loads all three stored files; with applyDefaultKeys, fills in the keys from KeyListCopy when
 // none is assigned.

@@ -181,22 +181,34 @@ void DrawStatusBar() {
   if (full || Game.selectedItem != Cache.selectedItem) DrawSelection(full);
 }
 
+void PressMenuButton() {
+  PlaySound(kClickSound);
+  GoToScreen(GameMenu, true);
+}
+
+void PressSkullButton() {
+  if (Game.turnAngle != 0) return;  // refused while the cave turns, as a lever pull is
+  PlaySound(kClickSound);
+  Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);  // the hero is lost, a life forfeited
+}
+
+void PressHintButton() {
+  PlaySound(kClickSound);
+  GoToScreen(HintsScreen, true);
+}
+
 void StatusBarTap(int x, int y) {
   const bool landscape = InLandscape();
   if (MenuButton().Holds(x, y)) {
-    PlaySound(kClickSound);
-    GoToScreen(GameMenu, true);
+    PressMenuButton();
     return;
   }
   if ((landscape ? kSkullLandscape : kSkullPortrait).Holds(x, y)) {
-    if (Game.turnAngle != 0) return;  // refused while the cave turns, as a lever pull is
-    PlaySound(kClickSound);
-    Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);  // the hero is lost, a life forfeited
+    PressSkullButton();
     return;
   }
   if ((landscape ? kHintLandscape : kHintPortrait).Holds(x, y)) {
-    PlaySound(kClickSound);
-    GoToScreen(HintsScreen, true);
+    PressHintButton();
     return;
   }
   const Box* icons = landscape ? kIconLandscape : kIconPortrait;

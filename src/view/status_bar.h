@@ -12,3 +12,9 @@ void DrawStatusBar();
 // coordinates: the menu, skull and hint buttons, or an inventory icon; anywhere else in the bar
 // (an icon whose count is 0 included) deselects the item.
 void StatusBarTap(int x, int y);
+
+// The three buttons' actions, for their keys as well as their taps: the in-game menu, the skull
+// (the hero is lost, a life forfeited; refused while the cave turns) and the hint.
+void PressMenuButton();
+void PressSkullButton();
+void PressHintButton();

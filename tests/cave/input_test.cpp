@@ -130,14 +130,48 @@ TEST_F(InputTest, SelectCyclesThroughTheItemsHeld) {
   }
 }
 
-TEST_F(InputTest, LandscapeTurnsTheDirectionKeys) {
-  Open();
-  Landscape = 3;
-  InputKeyDown(kUp);  // the physical up key moves the hero left
-  Tick();
-  EXPECT_TRUE(HeroAt(2, 2));
-  InputKeyUp(kUp);
-  EXPECT_EQ(HeldDirection, 0);
+// The key shown for a direction moves that way on the screen in both orientations, in the cave,
+// on the explore screen and on the name entry keyboard, with the arrows and with keys of the
+// player's own.
+TEST_F(InputTest, EachDirectionKeyGoesItsOwnWayInBothOrientations) {
+  struct Direction {
+    int action;
+    int dx, dy;         // the hero's step and the name cursor's
+    int32_t scrollBit;  // explore
+  };
+  const Direction directions[4] = {
+      {ActionLeft, -1, 0, HeadLeft}, {ActionRight, 1, 0, HeadRight}, {ActionUp, 0, -1, HeadUp}, {ActionDown, 0, 1, HeadDown}};
+  const int keySets[2][4] = {{kLeft, kRight, kUp, kDown}, {'A', 'D', 'W', 'S'}};
+  for (int landscape : {0, 3}) {
+    for (const auto& keys : keySets) {
+      for (const Direction& d : directions) {
+        SCOPED_TRACE(::testing::Message() << "landscape " << landscape << ", key " << keys[d.action]);
+        for (int i = 0; i < 4; ++i) GameSettings.actionKeys[i] = keys[i];
+        const int key = keys[d.action];
+        Open();
+        CurrentScreen = RequestedScreen = CavePlay;
+        Landscape = landscape;
+        InputKeyDown(key);
+        Tick();
+        EXPECT_TRUE(HeroAt(3 + d.dx, 2 + d.dy));
+        InputKeyUp(key);
+        EXPECT_EQ(HeldDirection, 0);
+
+        CurrentScreen = RequestedScreen = ExploreScreen;
+        ScrollFlags = 0;
+        InputKeyDown(key);
+        EXPECT_EQ(ScrollFlags, d.scrollBit);
+        InputKeyUp(key);
+
+        CurrentScreen = NameEntry;
+        NameCursor = {4, 1};
+        InputKeyDown(key);
+        EXPECT_EQ(NameCursor.column, 4 + d.dx);
+        EXPECT_EQ(NameCursor.row, 1 + d.dy);
+        InputKeyUp(key);
+      }
+    }
+  }
 }
 
 TEST_F(InputTest, IgnoredKeyCodesNeverActWhenGoingDown) {

@@ -192,4 +192,56 @@ TEST_F(CaveScreensRun, ClosingPicturesEndTheProgram) {
   EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
+// A key or a click on the closing picture ends the program at once (the second picture, which
+// a tap used to lead to, is skipped too).
+TEST_F(CaveScreensRun, AKeyOrAClickSkipsTheClosingPictures) {
+  const char* kToClosing = "wait 3000\ntap 120 200\nwait 700\nexpect screen 9\ntap 70 195\nwait 700\nexpect screen 30\n";
+  const std::string kEndings[] = {
+      "key down 65\nkey up 65\n",
+      "tap 100 100\n",
+      "wait 2000\nexpect screen 30\nkey down 27\nkey up 27\n",
+  };
+  for (const std::string& ending : kEndings) {
+    GameRun run = RunScript(dir_, kToClosing + ending + "wait 300\nexpect screen 99\n");  // never reached
+    EXPECT_EQ(run.exitCode, 0) << ending << run.errors;
+  }
+}
+
+// Escape and P open the in-game menu from a running cave, F1 and H the hint, Backspace gives the
+// hero up as the skull does.
+TEST_F(CaveScreensRun, CaveKeysOpenTheMenuAndTheHintAndRestart) {
+  GameRun run = Play(
+      "wait 600\n"
+      "press 27\nwait 700\nexpect screen 19\ntap 100 58\nwait 700\nexpect screen 13\n"
+      "press 80\nwait 700\nexpect screen 19\ntap 100 58\nwait 700\nexpect screen 13\n"
+      "press 112\nwait 700\nexpect screen 12\ntap 110 200\nwait 700\nexpect screen 13\n"
+      "press 72\nwait 700\nexpect screen 12\ntap 110 200\nwait 700\nexpect screen 13\n"
+      "expect lives 5\npress 8\nwait 300\nexpect screen 14\nwait 4000\nexpect lives 4\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+}
+
+// A player who started in landscape before the arrows stopped turning has the arrows stored in
+// the old turned order: the Right arrow still moves the hero right, and scrolls the explore view
+// right.
+TEST_F(CaveScreensRun, LandscapeArrowsStoredByAnEarlierVersionPointWhereTheyShow) {
+  SetProgramDir(dir_.path().c_str());
+  ResetSettings();
+  GameSettings.orientation = 1;
+  const int32_t earlierLandscapeDefaults[8] = {40, 38, 37, 39, 32, 17, 16, 13};
+  for (int i = 0; i < 8; ++i) GameSettings.actionKeys[i] = earlierLandscapeDefaults[i];
+  SaveAllStores();
+  GameRun run = Play(
+      "wait 600\nexpect heroX 1\nexpect heroY 1\n"
+      "press 39\nwait 300\nexpect heroX 2\nexpect heroY 1\n"
+      "press 37\nwait 300\nexpect heroX 1\nexpect heroY 1\n"
+      "press 40\nwait 300\nexpect heroX 1\nexpect heroY 2\n"
+      "press 38\nwait 300\nexpect heroX 1\nexpect heroY 1\n"
+      "tap 308 228\nwait 700\nexpect screen 19\n"
+      "tap 100 164\nwait 700\nexpect screen 17\nexpect viewX 0\n"
+      "key down 39\nwait 150\nkey up 39\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
+  EXPECT_GT(Field(Dump(), "viewX"), 0) << Dump();
+  EXPECT_EQ(Field(Dump(), "viewY"), 0) << Dump();
+}
+
 }  // namespace

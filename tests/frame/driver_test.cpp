@@ -214,3 +214,49 @@ TEST(Driver, RecordingReplaysTheSameSession) {
 }
 
 }  // namespace
+
+namespace {
+
+// The windowed game on SDL's dummy video driver, ended after a few seconds by SIGTERM as a
+// desktop session ends it; it leaves window.cfg as the window was.
+GameRun RunWindowed(const ScratchDir& dir, const std::string& arguments) {
+  return RunGame(dir, arguments,
+                 "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+                 "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='" + dir.path() + "' timeout -s TERM 8");
+}
+
+std::string Line(const std::string& text, const std::string& name) {
+  const size_t at = text.find(name + " ");
+  return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+}
+
+}  // namespace
+
+// The window's scale, fullscreen and position come back at the next start; --scale on the
+// command line wins over them; headless runs neither read nor write the file.
+TEST(Driver, TheWindowsPlaceIsKeptBetweenRuns) {
+  ScratchDir dir;
+  dir.AddPack();
+  RunWindowed(dir, "--scale 3");
+  std::string stored = dir.Read("window.cfg");
+  EXPECT_EQ(Line(stored, "scale"), "scale 3") << stored;
+  EXPECT_EQ(Line(stored, "fullscreen"), "fullscreen 0") << stored;
+
+  dir.Write("window.cfg", "scale 1\nfullscreen 1\nx 10\ny 20\n");
+  RunWindowed(dir, "");
+  stored = dir.Read("window.cfg");
+  EXPECT_EQ(stored, "scale 1\nfullscreen 1\nx 10\ny 20\n") << "restored, and written back as it was";
+
+  RunWindowed(dir, "--scale 2");
+  stored = dir.Read("window.cfg");
+  EXPECT_EQ(Line(stored, "scale"), "scale 2") << stored;
+  EXPECT_EQ(Line(stored, "fullscreen"), "fullscreen 0") << "--scale asks for a window: " << stored;
+
+  dir.Write("script.txt", "wait 3000\n");
+  ASSERT_EQ(RunGame(dir, "--headless --script '" + dir.File("script.txt") + "'").exitCode, 0);
+  EXPECT_EQ(dir.Read("window.cfg"), stored);
+  ScratchDir fresh;
+  fresh.AddPack();
+  ASSERT_EQ(RunScript(fresh, "wait 3000\n").exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(fresh.File("window.cfg")));
+}

@@ -6,10 +6,13 @@
 
 #include "frame/kit/letterbox.h"
 
-TEST(LetterboxTest, DefaultScaleFitsEightyFivePercentOfTheDesktop) {
-  EXPECT_EQ(DefaultWindowScale(1920, 1040, 240, 320), 2);  // 884 / 320
-  EXPECT_EQ(DefaultWindowScale(1920, 1040, 320, 240), 3);  // 884 / 240, 1632 / 320 = 5
-  EXPECT_EQ(DefaultWindowScale(3840, 2100, 240, 320), 5);
+TEST(LetterboxTest, DefaultScaleIsTheLargestThatFitsTheUsableDesktop) {
+  EXPECT_EQ(DefaultWindowScale(1280, 1024, 240, 320), 3);  // 960 high
+  EXPECT_EQ(DefaultWindowScale(1280, 994, 240, 320), 3);   // a panel at the bottom
+  EXPECT_EQ(DefaultWindowScale(1280, 959, 240, 320), 2);
+  EXPECT_EQ(DefaultWindowScale(1920, 1040, 240, 320), 3);  // 1040 / 320
+  EXPECT_EQ(DefaultWindowScale(1920, 1040, 320, 240), 4);  // 1040 / 240, 1920 / 320 = 6
+  EXPECT_EQ(DefaultWindowScale(3840, 2100, 240, 320), 6);
   EXPECT_EQ(DefaultWindowScale(800, 300, 240, 320), 1);    // too small: still 1
   EXPECT_EQ(DefaultWindowScale(0, 0, 240, 320), 1);
   EXPECT_EQ(DefaultWindowScale(INT_MAX, INT_MAX, 240, 320), 64);

@@ -1,6 +1,7 @@
 // Desktop keys and controller buttons as the kit's key codes.
 #include <gtest/gtest.h>
 
+#include "frame/kit/kit.h"
 #include "frame/kit/sdl/sdl_keys.h"
 
 TEST(SdlKeysTest, KeysBecomeVirtualKeyNumbers) {
@@ -30,4 +31,19 @@ TEST(SdlKeysTest, ControllerCoversTheDefaultGameKeys) {
   EXPECT_EQ(KitKeyOfButton(SDL_CONTROLLER_BUTTON_B), 32);
   EXPECT_EQ(KitKeyOfButton(SDL_CONTROLLER_BUTTON_GUIDE), 0);
   EXPECT_EQ(KitKeyOfButton(-1), 0);
+}
+
+// Every key the game can see is named as SDL names it; the paired modifiers by their plain name.
+TEST(SdlKeysTest, EveryKeyCodeHasTheDesktopsName) {
+  for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_a, SDLK_q, SDLK_z, SDLK_0, SDLK_7,
+                          SDLK_F1, SDLK_F12, SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_TAB,
+                          SDLK_KP_4, SDLK_SEMICOLON, SDLK_PAUSE, SDLK_DELETE}) {
+    EXPECT_STREQ(KeyName(KitKeyOf(key)), SDL_GetKeyName(key));
+  }
+  EXPECT_STREQ(KeyName(KitKeyOf(SDLK_LEFT)), "Left");
+  EXPECT_STREQ(KeyName(KitKeyOf(SDLK_RSHIFT)), "Shift");
+  EXPECT_STREQ(KeyName(KitKeyOf(SDLK_LCTRL)), "Ctrl");
+  EXPECT_STREQ(KeyName(KitKeyOf(SDLK_RALT)), "Alt");
+  EXPECT_STREQ(KeyName(13), "Return") << "the main key, not the keypad's";
+  for (int code : {0, -1, -12345, 1, 255, 256, 1 << 30}) EXPECT_STREQ(KeyName(code), "") << code;
 }

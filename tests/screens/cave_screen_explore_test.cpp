@@ -222,3 +222,39 @@ TEST_F(TurningCave, LeavingThePlayingScreenFinishesTheTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The status bar's buttons have fixed keys as well; a key the player gave an action keeps that
+// action.
+TEST_F(PlayingTouches, FixedKeysPressTheBarsButtons) {
+  const int32_t defaults[8] = {37, 39, 38, 40, 32, 17, 16, 13};
+  for (int i = 0; i < 8; ++i) GameSettings.actionKeys[i] = defaults[i];
+  const struct {
+    int key;
+    int32_t screen;
+  } kCases[] = {
+      {27, GameMenu},     // Escape
+      {'P', GameMenu},    {19, GameMenu},  // Pause
+      {112, HintsScreen},  // F1
+      {'H', HintsScreen}, {8, HeroLost},   // Backspace: the skull, a life forfeited
+      {'Q', CavePlay},    {9, CavePlay},
+  };
+  for (const auto& c : kCases) {
+    RequestedScreen = CavePlay;
+    ReturnScreen = TitleMenu;
+    app_.OnKeyDown(c.key);
+    app_.OnKeyUp(c.key);
+    EXPECT_EQ(RequestedScreen, c.screen) << c.key;
+    if (c.screen == GameMenu || c.screen == HintsScreen) {
+      EXPECT_EQ(ReturnScreen, CavePlay) << c.key;
+    }
+  }
+  GameSettings.actionKeys[ActionLeft] = 'H';
+  RequestedScreen = CavePlay;
+  app_.OnKeyDown('H');
+  EXPECT_EQ(RequestedScreen, CavePlay) << "H walks left now";
+  EXPECT_EQ(HeldDirection, DirLeft);
+}
+
+}  // namespace

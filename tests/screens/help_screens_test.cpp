@@ -10,6 +10,7 @@
 #include "menu_fixture.h"
 #include "screens/help_text.h"
 #include "screens/screen.h"
+#include "store/settings.h"
 #include "view/text.h"
 
 namespace {
@@ -52,26 +53,47 @@ class HelpScreens : public MenuTest {
   bool ShowsItems() const { return PictureAt(55, 105) == kItemPicture; }
 };
 
-// The instructions take pages 0 and 1, the invitation to tap an item sits on page 2 above the
-// pictures, and the credits start at the top of page 3.
-TEST(HelpText, ItemPageAndCreditsFallOnTheirPages) {
-  LayoutText(kHelpText, LongTextLayout);
-  const int perPage = TextPager.linesPerPage;
-  int tapLine = -1;
-  for (int line = 0; line < TextPager.lineCount; ++line) {
-    if (LineOf(kHelpText, line).find("Tap on the item") != std::string::npos) tapLine = line;
+// The instructions take pages 0 and 1 and name the keys assigned now, the invitation to click
+// an item sits on page 2 above the pictures, and the credits start at the top of page 3, with
+// short key names and with the longest.
+TEST(HelpText, ItemPageAndCreditsFallOnTheirPagesWhateverTheKeys) {
+  const Settings saved = GameSettings;
+  const struct {
+    int32_t keys[8];  // left, right, up, down, select, -, action, -
+    const char* named;
+  } kCases[] = {
+      {{37, 39, 38, 40, 32, 0, 16, 0}, "with the keys Left, Right, Up and Down"},
+      {{'A', 'D', 'W', 'S', 'Q', 0, 'E', 0}, "(E)"},
+      {{145, 145, 145, 145, 145, 0, 145, 0}, "(ScrollLock)"},
+      {{0, 0, 0, 0, 0, 0, 0, 0}, "(none)"},
+  };
+  for (const auto& c : kCases) {
+    for (int i = 0; i < 8; ++i) GameSettings.actionKeys[i] = c.keys[i];
+    const char* text = BuildHelpText();
+    LayoutText(text, LongTextLayout);
+    const int perPage = TextPager.linesPerPage;
+    std::string instructions;
+    int clickLine = -1;
+    for (int line = 0; line < TextPager.lineCount; ++line) {
+      if (line < kHelpItemPage * perPage) instructions += LineOf(text, line) + " ";
+      if (LineOf(text, line).find("Click on the item") != std::string::npos) clickLine = line;
+    }
+    EXPECT_NE(instructions.find(c.named), std::string::npos) << instructions;
+    EXPECT_NE(instructions.find("enemies."), std::string::npos) << "the instructions end on page 1";
+    ASSERT_GE(clickLine, 0) << c.named;
+    EXPECT_EQ(clickLine / perPage, kHelpItemPage) << c.named;
+    EXPECT_LT((clickLine % perPage) * 10 + 33 + 10, 100) << "above the item pictures";
+    for (int line = clickLine + 2; line < kFirstCreditsPage * perPage; ++line) {
+      EXPECT_EQ(LineOf(text, line).find_first_not_of(' '), std::string::npos) << line;
+    }
+    // A run of spaces always carries one onto the line it breaks to.
+    EXPECT_EQ(LineOf(text, kFirstCreditsPage * perPage).find("Delvers, copyright"), 1u) << LineOf(text, kFirstCreditsPage * perPage);
+    EXPECT_GT(TextPager.pageCount, kFirstCreditsPage);
+    for (int line = 0; line < TextPager.lineCount; ++line) {
+      EXPECT_LT(TextPager.lineLength[line], TextPager.charsPerLine) << LineOf(text, line);
+    }
   }
-  ASSERT_GE(tapLine, 0);
-  EXPECT_EQ(tapLine / perPage, kHelpItemPage);
-  EXPECT_LT((tapLine % perPage) * 10 + 33 + 10, 100) << "above the item pictures";
-  for (int line = tapLine + 2; line < kFirstCreditsPage * perPage; ++line) {
-    EXPECT_EQ(LineOf(kHelpText, line).find_first_not_of(' '), std::string::npos) << line;
-  }
-  EXPECT_EQ(LineOf(kHelpText, kFirstCreditsPage * perPage).rfind("Delvers", 0), 0u);
-  EXPECT_GT(TextPager.pageCount, kFirstCreditsPage);
-  for (int line = 0; line < TextPager.lineCount; ++line) {
-    EXPECT_LT(TextPager.lineLength[line], TextPager.charsPerLine) << LineOf(kHelpText, line);
-  }
+  GameSettings = saved;
 }
 
 TEST(HelpText, ItemBoxesMakeThreeRowsOfThreeAndAShiftedRowOfTwo) {

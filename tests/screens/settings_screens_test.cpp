@@ -300,17 +300,44 @@ class DefineControlsScreen : public SettingsFamily {
     ASSERT_EQ(CurrentScreen, DefineControls);
     ASSERT_EQ(ReturnScreen, TitleMenu);
   }
-  std::string KeyButton(int row) { return ReadScreenText(149, 39 + 20 * row, 6); }
+  // The key button's text, ten characters from its first.
+  std::string KeyButton(int row) { return ReadScreenText(138, 39 + 20 * row, 10); }
   std::string Prompt() { return ReadScreenText(40, 30, 24, ReadFont::Small); }
 };
 
-TEST_F(DefineControlsScreen, RowsShowTheirLabelsAndWhetherTheActionHasAKey) {
-  GameSettings.actionKeys[ActionRight] = 0;
+// Each row names its action's key as the desktop does; an action without a key says so.
+TEST_F(DefineControlsScreen, RowsShowTheirLabelsAndTheKeyOfEachAction) {
+  const int32_t keys[6] = {37, 0, 'W', 8, 32, 16};
+  const char* kButtons[6] = {" Left     ", "Unpick    ", "  W       ", "Backspace ", "Space     ", "Shift     "};
+  for (int row = 0; row < 6; ++row) GameSettings.actionKeys[row < 4 ? row : row == 4 ? ActionSelect : ActionButton] = keys[row];
   FreshFrame();
   const char* kLabels[6] = {"Move left:", "Move Right:", "Move Up:", "Move Down:", "Select Button:", "Action Button:"};
   for (int row = 0; row < 6; ++row) {
-    EXPECT_EQ(ReadScreenText(45, 40 + 20 * row, 14), std::string(kLabels[row]).append(14 - strlen(kLabels[row]), ' '));
-    EXPECT_EQ(KeyButton(row), row == 1 ? "Unpick" : " Pick ") << row;
+    EXPECT_EQ(ReadScreenText(34, 40 + 20 * row, 14), std::string(kLabels[row]).append(14 - strlen(kLabels[row]), ' '));
+    EXPECT_EQ(KeyButton(row), kButtons[row]) << row;
+  }
+}
+
+// The longest key name fits its button before the pillar (x 212), and a touch anywhere on it
+// picks its row; every row's prompt ends before the pillar too.
+TEST_F(DefineControlsScreen, LongKeyNamesAndThePromptStayInsideTheDialog) {
+  GameSettings.actionKeys[ActionLeft] = 145;  // ScrollLock, the longest name a key gives
+  FreshFrame();
+  EXPECT_EQ(KeyButton(0), "ScrollLock");
+  Tap(134 + 7 * 10 + 6, KeyButtonY(0));
+  EXPECT_EQ(RedefineSlot, 1 + ActionLeft);
+  Tap(160, KeyButtonY(0));
+  for (int row = 0; row < 6; ++row) {
+    Tap(150, KeyButtonY(row));
+    ASSERT_EQ(RedefineSlot, row < 4 ? row + 1 : row == 4 ? 1 + ActionSelect : 1 + ActionButton);
+    std::string seen;
+    for (int frame = 0; frame < 2 && seen.find('?') == std::string::npos; ++frame) {
+      FreshFrame(240);
+      seen = Prompt();  // 24 characters from x 40 reach x 208
+    }
+    EXPECT_EQ(seen.substr(0, 8), "Key for ") << row;
+    EXPECT_NE(seen.find('?'), std::string::npos) << seen;
+    Tap(150, KeyButtonY(row));
   }
 }
 
@@ -323,8 +350,8 @@ TEST_F(DefineControlsScreen, AKeyPressedWhileWaitingIsAssignedAndTakenFromItsOld
   EXPECT_EQ(GameSettings.actionKeys[ActionButton], 1004);
   EXPECT_EQ(GameSettings.actionKeys[ActionSelect], 0);
   FreshFrame();
-  EXPECT_EQ(KeyButton(4), "Unpick");
-  EXPECT_EQ(KeyButton(5), " Pick ");
+  EXPECT_EQ(KeyButton(4), "Unpick    ");
+  EXPECT_EQ(KeyButton(5), "Key 1004  ") << "the new key shows at once";
   app_.OnKeyDown(55);  // no wait: nothing changes
   EXPECT_EQ(GameSettings.actionKeys[ActionButton], 1004);
 }
@@ -334,7 +361,7 @@ TEST_F(DefineControlsScreen, ThePromptBlinksEvery240Milliseconds) {
   bool shown[4];
   for (bool& s : shown) {
     FreshFrame(240);
-    s = Prompt() == "Press a key for Move Up:";
+    s = Prompt() == "Key for Move Up?        ";
     if (!s) {
       EXPECT_EQ(Prompt(), std::string(24, ' '));
     }
@@ -408,7 +435,7 @@ TEST_F(ControlMethodPage, ShowsTheIntroductionAndTheMethodInForce) {
   EXPECT_EQ(ReadScreenText(40, 40, 22, ReadFont::Small), "  Please select one of");
   EXPECT_EQ(ReadScreenText(40, 50, 22, ReadFont::Small), " the following ways to");
   EXPECT_EQ(ReadScreenText(40, 60, 22, ReadFont::Small), "    control Tobin and ");
-  EXPECT_EQ(ReadScreenText(40, 70, 24, ReadFont::Small), "Juniper with the Joy Pad");
+  EXPECT_EQ(ReadScreenText(40, 70, 24, ReadFont::Small), " Juniper with the keys  ");
   EXPECT_TRUE(Highlighted(85));
   EXPECT_FALSE(Highlighted(110));
   EXPECT_EQ(FirstLine("Continuous Movement:"), "Continuous Movement:");

@@ -49,36 +49,53 @@ TEST_F(SettingsTest, OneStoredKeyKeepsTheOthersUnassigned) {
   }
 }
 
-TEST_F(SettingsTest, KeysAreTurnedAQuarterInLandscape) {
+// The keyboard does not turn with the screen: each action asks for its own key in both
+// orientations, whatever the live setting says.
+TEST_F(SettingsTest, EachActionHasItsOwnKeyInBothOrientations) {
   AssignKeys();
   struct Case {
     int action;
-    int portrait;
-    int landscape;
+    int key;
   };
   const Case cases[] = {
-      {ActionLeft, 101, 103},   {ActionRight, 102, 104}, {ActionUp, 103, 102},
-      {ActionDown, 104, 101},   {ActionSelect, 105, 105}, {ActionExtraC, 106, 106},
-      {ActionButton, 107, 107}, {ActionExtraA, 108, 108},
-      {9, 102, 102},  // taken modulo 8 after the turn, which only the directions 0 to 3 get
-      {16, 101, 101}, {-1, 108, 108}, {-8, 101, 101},
+      {ActionLeft, 101},   {ActionRight, 102},  {ActionUp, 103},     {ActionDown, 104},
+      {ActionSelect, 105}, {ActionExtraC, 106}, {ActionButton, 107}, {ActionExtraA, 108},
+      {9, 102},            {16, 101},           {-1, 108},           {-8, 101},  // modulo 8
   };
-  for (const Case& c : cases) {
-    Landscape = 0;
-    EXPECT_EQ(KeyForAction(c.action), c.portrait) << c.action;
-    Landscape = 3;
-    EXPECT_EQ(KeyForAction(c.action), c.landscape) << c.action;
+  for (int landscape : {0, 3}) {
+    for (int orientation : {0, 1}) {
+      Landscape = landscape;
+      GameSettings.orientation = orientation;
+      for (const Case& c : cases) EXPECT_EQ(KeyForAction(c.action), c.key) << c.action << " in " << landscape;
+    }
   }
 }
 
-TEST_F(SettingsTest, TheTurnFollowsTheStartUpOrientationNotTheSetting) {
-  AssignKeys();
-  Landscape = 3;
-  GameSettings.orientation = 0;  // switched back to portrait, not yet restarted
-  EXPECT_EQ(KeyForAction(ActionLeft), GameSettings.actionKeys[ActionUp]);
-  Landscape = 0;
-  GameSettings.orientation = 1;
-  EXPECT_EQ(KeyForAction(ActionLeft), GameSettings.actionKeys[ActionLeft]);
+// A first start in landscape stored the arrows in a turned order that only the old quarter turn
+// made right. Loaded now, they are the plain arrows; any other assignment loads as stored.
+TEST_F(SettingsTest, ArrowsStoredTurnedByAnEarlierLandscapeStartLoadPlain) {
+  struct Case {
+    int32_t stored[4];
+    int32_t loaded[4];
+  };
+  const Case cases[] = {
+      {{40, 38, 37, 39}, {37, 39, 38, 40}},  // the old landscape defaults
+      {{37, 39, 38, 40}, {37, 39, 38, 40}},  // the portrait defaults
+      {{65, 68, 87, 83}, {65, 68, 87, 83}},  // redefined: A D W S
+      {{40, 38, 37, 0}, {40, 38, 37, 0}},    // one arrow given up: the player's own choice
+  };
+  for (const Case& c : cases) {
+    ResetSettings();
+    GameSettings.orientation = 1;
+    for (int i = 0; i < 4; ++i) GameSettings.actionKeys[i] = c.stored[i];
+    GameSettings.actionKeys[ActionButton] = 16;
+    ASSERT_TRUE(SaveSettings());
+    const Bytes stored = ReadBytes("settings.pdb");
+    LoadAllStores(true);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(GameSettings.actionKeys[i], c.loaded[i]) << c.stored[0] << " row " << i;
+    EXPECT_EQ(GameSettings.actionKeys[ActionButton], 16);
+    EXPECT_EQ(ReadBytes("settings.pdb"), stored) << "loading leaves the file as it is";
+  }
 }
 
 TEST_F(SettingsTest, ReservedWordsAreWrittenBackUnchanged) {

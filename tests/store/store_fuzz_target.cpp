@@ -2,7 +2,8 @@
 //   0: a database file, read record by record and loaded as each of the three stored blocks;
 //   1: the plain contents of the three blocks, stored with a valid checksum, then loaded, so the
 //      checks of loaded values see arbitrary numbers;
-//   2: the player-name registry file.
+//   2: the player-name registry file;
+//   3: the window's place (window.cfg).
 // test_store runs a short deterministic pass over mutated files; fuzz/store_fuzzer.cpp hands the
 // same entry point to libFuzzer for the long runs (scripts/run-fuzzers.sh).
 #include "store_fuzz_target.h"
@@ -22,6 +23,7 @@
 #include "store/settings.h"
 #include "store/store_guard.h"
 #include "store/stored_block.h"
+#include "store/window_file.h"
 
 namespace {
 
@@ -98,6 +100,15 @@ bool FuzzRegistry(const uint8_t* data, size_t size) {
   return std::strlen(Game.playerName) <= 10;
 }
 
+// Whatever the file holds, a loaded place is one the window can take.
+bool FuzzWindowFile(const uint8_t* data, size_t size) {
+  WriteFile(kWindowFileName, data, size);
+  KitWindowPlace place;
+  if (!LoadWindowPlace(place)) return true;
+  if (place.scale < 0 || place.scale > 16) return false;
+  return place.placed || (place.x == 0 && place.y == 0);
+}
+
 }  // namespace
 
 bool FuzzStoredFiles(const uint8_t* data, size_t size) {
@@ -111,9 +122,10 @@ bool FuzzStoredFiles(const uint8_t* data, size_t size) {
       std::filesystem::remove(entry.path(), ignored);
     }
   }
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0: return FuzzDatabase(data + 1, size - 1);
     case 1: return FuzzBlocks(data + 1, size - 1);
-    default: return FuzzRegistry(data + 1, size - 1);
+    case 2: return FuzzRegistry(data + 1, size - 1);
+    default: return FuzzWindowFile(data + 1, size - 1);
   }
 }

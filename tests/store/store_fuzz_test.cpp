@@ -3,6 +3,7 @@
 #include <random>
 
 #include "store/player_name.h"
+#include "store/window_file.h"
 #include "store_fixture.h"
 #include "store_fuzz_target.h"
 
@@ -62,10 +63,13 @@ TEST_F(StoreFuzzTest, MutatedStoredFilesNeverLoadUnusableValues) {
   blocks.insert(blocks.end(), settings.begin(), settings.end());
   LoadPlayerName();
   const Bytes registry = ReadBytes(kRegistryFileName);
+  ASSERT_TRUE(SaveWindowPlace(KitWindowPlace{3, true, true, -120, 40}));
+  const Bytes window = ReadBytes(kWindowFileName);
 
   for (int round = 0; round < 400; ++round) {
     for (const Bytes& file : files) ASSERT_TRUE(Run(0, Mutate(file))) << "round " << round;
     ASSERT_TRUE(Run(2, Mutate(registry))) << "round " << round;
+    ASSERT_TRUE(Run(3, Mutate(window))) << "round " << round;
   }
   for (int round = 0; round < 100; ++round) ASSERT_TRUE(Run(1, Mutate(blocks))) << round;
 }

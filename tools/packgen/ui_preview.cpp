@@ -31,8 +31,8 @@ bool DrawPreview(const std::string& name, const std::string& assets, Picture& ou
     DrawGameText(out, GameFont::Font2, "Settings/Controls", 44, 10);
     DrawGameText(out, GameFont::Font0, "Audio quality:", 43, 50);
     DrawGameText(out, GameFont::Font0, "Really exit game?", 60, 100);
-    DrawGameText(out, GameFont::Small, "Use the stylus or the", 41, 130);
-    DrawGameText(out, GameFont::Small, "directional pad to move", 41, 140);
+    DrawGameText(out, GameFont::Small, "Use the mouse or the", 41, 130);
+    DrawGameText(out, GameFont::Small, "arrow keys to move", 41, 140);
     DrawGameText(out, GameFont::Small, "Tobin[ Juniper| Delvers{", 41, 150);
     GameButton(out, 60, 186, " Ok ", false);
     GameButton(out, 140, 186, "Cancel", true);

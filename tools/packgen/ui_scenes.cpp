@@ -261,7 +261,7 @@ void DrawIntroduction(const std::string& assets, Picture& pic) {
   for (int i = 0; i < 6; ++i) DrawGameTextCentred(pic, GameFont::Font0, lines[i], 120, 42 + 17 * i);
   Sprite(pic, assets, 240, 8, 158, 2);
   Sprite(pic, assets, 412, 184, 158, 2);
-  DrawGameTextCentred(pic, GameFont::Font0, "Tap to begin", 78, 200);
+  DrawGameTextCentred(pic, GameFont::Font0, "Click to begin", 78, 200);
   // The controls area: a button the player can see and touch.
   SoftShadow(pic, 128, 192, 80, 28, 4, 0.4f);
   RoundPanel(pic, 128, 192, 80, 28, 6, Rgb{60, 84, 132}, Rgb{20, 14, 30});

@@ -29,6 +29,8 @@ struct KitBackend {
   virtual uint32_t Present(const Surface& backBuffer) = 0;
   // A message box, where the back end has a display.
   virtual void ShowFatal(const char* caption, const char* text) = 0;
+  // The window's place now; false when there is no window.
+  virtual bool WindowPlace(KitWindowPlace& /*place*/) const { return false; }
 };
 
 // Both return nullptr if the back end cannot be made.

@@ -78,6 +78,12 @@ void DrawTileEdge(int x, int y, const Surface* surface, int side, const Rect& so
 
 constexpr int kKeyListSize = 16;
 
+// Key codes (the Windows virtual-key numbers the key settings store) the game names itself.
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyPause = 19;
+constexpr int kKeyEscape = 27;
+constexpr int kKeyF1 = 112;
+
 // The game derives its application object from this; the kit calls these on its one thread.
 struct KitApp {
   virtual ~KitApp() = default;
@@ -105,11 +111,21 @@ struct KitApp {
   int height = 320;
 };
 
+// Where and how the window was shown, kept by the game from one run to the next.
+struct KitWindowPlace {
+  int scale = 0;            // the windowed size's whole factor; 0 unknown
+  bool fullscreen = false;
+  bool placed = false;      // x and y hold the window's position on the desktop
+  int x = 0;
+  int y = 0;
+};
+
 // Command-line choices that reach the kit.
 struct KitOptions {
   bool headless = false;
-  int scale = 0;                      // 0: the largest whole factor that fits the desktop
+  int scale = 0;                      // 0: the stored place's, else the largest that fits the desktop
   bool fullscreen = false;
+  KitWindowPlace window;              // the place of the last run; --scale or --fullscreen win
   const char* scriptPath = nullptr;   // headless script
   const char* recordPath = nullptr;   // write a replayable script of this run
   uint32_t startClock = 100000;       // headless virtual clock at start
@@ -118,6 +134,8 @@ struct KitOptions {
 
 // Runs the application to its end and returns the process exit code.
 int KitRun(KitApp& app, const KitOptions& options);
+// After KitRun: the place the window had when it closed. False when there was no window.
+bool KitLastWindowPlace(KitWindowPlace& place);
 
 // Logical display size (240 x 320 portrait, 320 x 240 landscape).
 int DisplayWidth();
@@ -128,9 +146,12 @@ int DisplayHeight();
 uint32_t NowMs();
 
 // 16 key codes: up, down, left, right, buttons A, B, C, Start, then further buttons (0 if none).
-// In landscape the four directions are turned so that the game's own quarter turn of the
-// direction actions leaves the arrow keys pointing where they show.
+// The same in both orientations: a desktop keyboard does not turn with the screen.
 const int16_t* KeyList();
+
+// The desktop's name of a key code ("Left", "Space", "A", "F1", "Shift" for either Shift key),
+// or "" for a code no key gives. Works with either back end.
+const char* KeyName(int code);
 
 // Ends the run: calls OnExit, closes the display; the loop stops after the current frame.
 void Shutdown();

@@ -6,9 +6,7 @@
 
 int DefaultWindowScale(int usableWidth, int usableHeight, int logicalWidth, int logicalHeight) {
   if (logicalWidth <= 0 || logicalHeight <= 0) return 1;
-  const int64_t roomWidth = int64_t{usableWidth} * 85 / 100;
-  const int64_t roomHeight = int64_t{usableHeight} * 85 / 100;
-  const int64_t scale = std::min(roomWidth / logicalWidth, roomHeight / logicalHeight);
+  const int64_t scale = std::min(int64_t{usableWidth} / logicalWidth, int64_t{usableHeight} / logicalHeight);
   return static_cast<int>(std::clamp<int64_t>(scale, 1, 64));
 }
 

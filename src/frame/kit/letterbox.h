@@ -5,7 +5,7 @@
 
 #include "frame/kit/kit.h"
 
-// The largest whole factor whose window fits in 85% of the usable desktop (at least 1).
+// The largest whole factor whose window fits in the usable desktop (at least 1).
 int DefaultWindowScale(int usableWidth, int usableHeight, int logicalWidth, int logicalHeight);
 
 // Where the logical screen is drawn in an output of outWidth x outHeight pixels: scaled by the

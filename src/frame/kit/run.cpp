@@ -23,16 +23,15 @@ struct KitState {
   bool suspended = false;
   int16_t keyList[kKeyListSize] = {};
   Recorder recorder;
+  bool hasWindowPlace = false;
+  KitWindowPlace windowPlace;  // as the window closed
 };
 
 KitState kit;
 
-// Directions are turned in landscape so that the game's own quarter turn of the direction
-// actions lands each arrow key on the direction it shows on a desktop keyboard.
-void BuildKeyList(int orientation) {
-  const int16_t portrait[8] = {38, 40, 37, 39, 13, 32, 17, 16};
-  const int16_t landscape[8] = {37, 39, 40, 38, 13, 32, 17, 16};
-  const int16_t* keys = orientation == 3 ? landscape : portrait;
+// The keyboard does not turn with the screen, so both orientations get the same list.
+void BuildKeyList() {
+  const int16_t keys[8] = {38, 40, 37, 39, 13, 32, 17, 16};
   for (int i = 0; i < kKeyListSize; ++i) kit.keyList[i] = i < 8 ? keys[i] : 0;
 }
 
@@ -64,6 +63,7 @@ void Dispatch(const KitEvent& event) {
 
 void CloseBackend() {
   if (kit.backend) {
+    kit.hasWindowPlace = kit.backend->WindowPlace(kit.windowPlace);
     kit.backend->Close();
     delete kit.backend;
     kit.backend = nullptr;
@@ -77,7 +77,7 @@ int KitRun(KitApp& app, const KitOptions& options) {
   bool landscape = app.orientation == 3;
   kit.width = landscape ? app.height : app.width;
   kit.height = landscape ? app.width : app.height;
-  BuildKeyList(app.orientation);
+  BuildKeyList();
 
   kit.backend = options.headless ? MakeHeadlessBackend(options, app) : MakeSdlBackend();
   if (!kit.backend || !kit.backend->Open(app.title, kit.width, kit.height, options)) {
@@ -120,6 +120,12 @@ void PresentFrame() {
   uint32_t frameMs = kit.backend->Present(*kit.backBuffer);
   KitAdvanceClock(frameMs);
   kit.recorder.Frame(frameMs);
+}
+
+bool KitLastWindowPlace(KitWindowPlace& place) {
+  if (!kit.hasWindowPlace) return false;
+  place = kit.windowPlace;
+  return true;
 }
 
 uint32_t NowMs() { return kit.clock; }

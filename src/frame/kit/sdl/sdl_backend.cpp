@@ -55,19 +55,34 @@ class SdlBackend final : public KitBackend {
     logicalWidth_ = width;
     logicalHeight_ = height;
 
+    // The command line wins; else the last run's place, no larger than the desktop takes now.
+    SDL_Rect usable{};
+    const int fits = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                         ? DefaultWindowScale(usable.w, usable.h, width, height)
+                         : 2;
     int scale = options.scale;
+    bool fullscreen = options.fullscreen;
     if (scale <= 0) {
-      SDL_Rect usable{};
-      scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
-                  ? DefaultWindowScale(usable.w, usable.h, width, height)
-                  : 2;
+      scale = options.window.scale > 0 ? SDL_min(options.window.scale, fits) : fits;
+      fullscreen = fullscreen || options.window.fullscreen;
     }
+    const bool restored = options.window.placed && OnSomeDisplay(options.window.x, options.window.y);
+    const int x = restored ? options.window.x : SDL_WINDOWPOS_CENTERED;
+    const int y = restored ? options.window.y : SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
-                               height * scale, flags);
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title, x, y, width * scale, height * scale, flags);
     if (!window_) return Fail();
     SDL_SetWindowMinimumSize(window_, width, height);
+    windowedScale_ = scale;
+    if (!fullscreen) {
+      SDL_GetWindowPosition(window_, &windowX_, &windowY_);
+      placed_ = true;
+    } else if (restored) {  // kept for the next windowed start
+      windowX_ = x;
+      windowY_ = y;
+      placed_ = true;
+    }
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -141,6 +156,16 @@ class SdlBackend final : public KitBackend {
     return static_cast<uint32_t>(millis);
   }
 
+  bool WindowPlace(KitWindowPlace& place) const override {
+    if (!window_) return false;
+    place.scale = windowedScale_;
+    place.fullscreen = Fullscreen();
+    place.placed = placed_;
+    place.x = placed_ ? windowX_ : 0;
+    place.y = placed_ ? windowY_ : 0;
+    return true;
+  }
+
   void ShowFatal(const char* caption, const char* text) override {
     // Without a window and without any display to open one on, there is nobody to show it to.
     if (!window_ && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
@@ -164,6 +189,30 @@ class SdlBackend final : public KitBackend {
   bool Fail() {
     Close();
     return false;
+  }
+
+  static bool OnSomeDisplay(int x, int y) {
+    const SDL_Point point{x, y};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+      SDL_Rect bounds{};
+      if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&point, &bounds)) return true;
+    }
+    return false;
+  }
+
+  bool Fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+
+  // The windowed size and position, remembered apart from fullscreen, which leaves both as
+  // they were.
+  void NoteWindowedPlace() {
+    if (!window_ || Fullscreen()) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    windowedScale_ = SDL_max(1, SDL_min(w / logicalWidth_, h / logicalHeight_));
+    SDL_GetWindowPosition(window_, &windowX_, &windowY_);
+    placed_ = true;
   }
 
   // Draws the last uploaded frame into the letterbox and shows it.
@@ -303,8 +352,12 @@ class SdlBackend final : public KitBackend {
         Push(KitEvent::Resume, away > INT_MAX ? INT_MAX : static_cast<int>(away));
         break;
       }
+      case SDL_WINDOWEVENT_MOVED:
+        NoteWindowedPlace();
+        break;
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (e.event == SDL_WINDOWEVENT_SIZE_CHANGED) NoteWindowedPlace();
         // While suspended no frames come; keep the last one visible.
         if (suspended_) Show();
         break;
@@ -315,8 +368,7 @@ class SdlBackend final : public KitBackend {
 
   void ToggleFullscreen() {
     if (!window_) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
   Pad* FindPad(SDL_JoystickID id) {
@@ -404,6 +456,9 @@ class SdlBackend final : public KitBackend {
   int shortFrames_ = 0;
   int logicalWidth_ = 240;
   int logicalHeight_ = 320;
+  int windowedScale_ = 1;
+  bool placed_ = false;
+  int windowX_ = 0, windowY_ = 0;
   uint64_t lastPresent_ = 0;
 
   bool suspended_ = false;
