@@ -75,6 +75,7 @@ int PrepareStart(bool headless) {
     return 0;
   }
   CopyOldStoredFiles();
+  CopySettingsIntoCaveSet();
   // Headless runs (tests, scripts) never count as a second copy of the game.
   if (headless) return 0;
   const std::string lock = std::string(DataDir()) + "delvers.lock";
@@ -142,7 +143,10 @@ int main(int argc, char** argv) {
     PrintHelp();
     return 0;
   }
-  if (cavesPath != nullptr && !LoadCustomCaves(cavesPath)) return kUsageExit;
+  if (cavesPath != nullptr) {
+    if (!LoadCustomCaves(cavesPath)) return kUsageExit;
+    SetCaveSetFolder(CustomCaveSetName());
+  }
   SetAudioDisabled(options.headless);
   if (const int failed = PrepareStart(options.headless)) return failed;
   // Headless runs (tests, replays) leave the window's place alone.

@@ -14,6 +14,7 @@ namespace {
 std::string executableDir;
 std::string givenDir;
 std::string dataDir;
+std::string caveSetFolder;  // "caves/<set>/" while a custom cave set is played
 bool givenDirSet = false;
 
 std::string WithSlash(std::string dir) {
@@ -61,6 +62,7 @@ const char* ProgramDir() { return givenDirSet ? givenDir.c_str() : ExecutableDir
 void SetProgramDir(const char* dir) {
   givenDir = WithSlash(dir != nullptr ? dir : "");
   givenDirSet = true;
+  dataDir.clear();
 }
 
 bool ProgramDirGiven() { return givenDirSet; }
@@ -74,10 +76,16 @@ std::vector<std::string> PackFolders() {
   return {beside, WithSlash(installed)};
 }
 
+std::string BaseDataDir() { return givenDirSet ? givenDir : UserDataDir(); }
+
 const char* DataDir() {
-  if (givenDirSet) return givenDir.c_str();
-  if (dataDir.empty()) dataDir = UserDataDir();
+  if (dataDir.empty()) dataDir = BaseDataDir() + caveSetFolder;
   return dataDir.c_str();
+}
+
+void SetCaveSetFolder(const std::string& name) {
+  caveSetFolder = name.empty() ? "" : WithSlash("caves/" + name);
+  dataDir.clear();
 }
 
 bool MakeDataDir() {
@@ -88,10 +96,11 @@ bool MakeDataDir() {
     errno = ENOTDIR;
     return false;
   }
-  // Parents such as ~/.local/share are ordinary folders; only our own is kept private.
+  // Parents such as ~/.local/share are ordinary folders; only our own are kept private.
+  const size_t base = BaseDataDir().size();
   for (size_t slash = dir.find('/', 1); slash != std::string::npos && slash + 1 < dir.size();
        slash = dir.find('/', slash + 1)) {
-    if (MakeOneDir(dir.substr(0, slash), 0755) != 0) return false;
+    if (MakeOneDir(dir.substr(0, slash), slash + 1 >= base ? 0700 : 0755) != 0) return false;
   }
   return MakeOneDir(dir, 0700) == 0;
 }

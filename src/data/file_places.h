@@ -23,6 +23,12 @@ std::vector<std::string> PackFolders();
 
 // The folder of the player's files, ending in '/'. Nothing is created by asking.
 const char* DataDir();
+// The player's folder without the set's own part below (the same as DataDir for the built-in
+// game), ending in '/'.
+std::string BaseDataDir();
+// A custom cave set keeps its files in a folder of its own below the player's, named `name`
+// (inside "caves/"), so that playing it never touches the built-in game's saves and scores.
+void SetCaveSetFolder(const std::string& name);
 // Creates the data folder when it is missing: the missing parents as usual, the folder itself
 // with mode 0700. False, with errno set, when it cannot be made.
 bool MakeDataDir();

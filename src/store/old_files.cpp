@@ -11,11 +11,14 @@
 #include "store/player_name.h"
 #include "store/record_db.h"
 #include "store/stored_block.h"
+#include "store/window_file.h"
 
 namespace {
 
 const char* const kOldFiles[] = {kHighScoresFile.fileName, kSaveSlotsFile.fileName,
                                  kSettingsFile.fileName, kRegistryFileName};
+// What a custom cave set takes from the player's own folder: how they play, not what they won.
+const char* const kSetCarries[] = {kSettingsFile.fileName, kRegistryFileName, kWindowFileName};
 
 // The whole file when it is a regular one of a stored file's size; false otherwise.
 bool ReadSmallFile(const std::string& path, std::string& bytes) {
@@ -28,15 +31,9 @@ bool ReadSmallFile(const std::string& path, std::string& bytes) {
   return whole;
 }
 
-}  // namespace
-
-void CopyOldStoredFiles() {
-  const std::string from = ExecutableDir();
-  if (ProgramDirGiven() || from == DataDir()) return;
-  for (const char* name : kOldFiles) {
-    if (PathExists(StoredFilePath(name).c_str())) return;
-  }
-  for (const char* name : kOldFiles) {
+template <size_t N>
+void CopyStoredFiles(const std::string& from, const char* const (&names)[N]) {
+  for (const char* name : names) {
     std::string bytes;
     if (!ReadSmallFile(from + name, bytes)) continue;
     const std::string to = StoredFilePath(name);
@@ -47,4 +44,21 @@ void CopyOldStoredFiles() {
                    to.c_str(), std::strerror(errno));
     }
   }
+}
+
+}  // namespace
+
+void CopyOldStoredFiles() {
+  const std::string from = ExecutableDir();
+  if (ProgramDirGiven() || from == DataDir() || BaseDataDir() != DataDir()) return;
+  for (const char* name : kOldFiles) {
+    if (PathExists(StoredFilePath(name).c_str())) return;
+  }
+  CopyStoredFiles(from, kOldFiles);
+}
+
+void CopySettingsIntoCaveSet() {
+  const std::string from = BaseDataDir();
+  if (from == DataDir() || PathExists(StoredFilePath(kSettingsFile.fileName).c_str())) return;
+  CopyStoredFiles(from, kSetCarries);
 }

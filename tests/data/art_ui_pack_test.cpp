@@ -23,7 +23,9 @@ TEST(ArtInventory, ListsEveryPictureOnceWithItsVersions) {
   }
   for (int image = 0; image < kPackImageCount; ++image) {
     EXPECT_EQ(seen[size_t(image * 2)], 1) << image;
-    if (image < kPackTwinImages) EXPECT_EQ(seen[size_t(image * 2 + 1)], 1) << image;
+    if (image < kPackTwinImages) {
+      EXPECT_EQ(seen[size_t(image * 2 + 1)], 1) << image;
+    }
   }
 }
 

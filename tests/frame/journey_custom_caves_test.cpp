@@ -3,16 +3,22 @@
 // rules is refused before the game starts, with one line per fault and exit code 2.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "journey_support.h"
 #include "journey_test_pack.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kExample = std::string(DELVERS_SOURCE_DIR) + "examples/first_cave.txt";
 
 TEST(CustomCaves, TheExampleCaveIsPlayedFromTheMapToTheWin) {
   ScratchDir dir;
   dir.AddPack();
+  ChooseOrientation(dir, Orientation::Portrait);  // the player's own settings
   dir.Write("play.txt", ShotsIntoBuildDir(std::string(kStartToMap) + kMapIntoLevel20 +
                             "expect diamondsNeeded 2\n"
                             "frame 200\n"
@@ -23,6 +29,19 @@ TEST(CustomCaves, TheExampleCaveIsPlayedFromTheMapToTheWin) {
                             "frame 16\nwait 3500\nexpect screen 11\n"));
   GameRun run = RunGame(dir, "--headless --caves '" + kExample + "' --script '" + dir.File("play.txt") + "'");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
+
+  // The set kept its files in a folder of its own, named after the file and its contents, which
+  // started with the player's settings; the built-in game's folder gained nothing.
+  std::vector<fs::path> sets;
+  for (const auto& entry : fs::directory_iterator(dir.File("caves"))) sets.push_back(entry.path());
+  ASSERT_EQ(sets.size(), 1u);
+  const std::string name = sets[0].filename().string();
+  EXPECT_EQ(name.rfind("first_cave-", 0), 0u) << name;
+  EXPECT_EQ(name.size(), std::string("first_cave-").size() + 8) << name;
+  EXPECT_TRUE(fs::exists(sets[0] / "settings.pdb"));
+  for (const char* file : {"saveslots.pdb", "highscores.pdb", "registry.dat"}) {
+    EXPECT_FALSE(fs::exists(dir.File(file))) << file;
+  }
 }
 
 struct RefusedFile {
