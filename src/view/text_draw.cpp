@@ -92,7 +92,8 @@ void DrawSmallText(const char* text, int x, int y, int count) {
   int element = 0;
 
   // The end of the text ends the drawing too, whatever the count.
-  for (int i = 0; i < count && text[i] != 0; ++i) {
+  int i = 0;
+  for (; i < count && text[i] != 0; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (elementPending) {
       if (IsDigit(c)) {
@@ -117,6 +118,10 @@ void DrawSmallText(const char* text, int x, int y, int count) {
       x += kSmallAdvance;
     }
   }
+  // A line of a page can end in an element code: the text goes on past the count, so the code
+  // is complete and its picture belongs at the end of this line. Only the text's own end leaves
+  // a code unfinished.
+  if (elementPending && text[i] != 0) DrawTextElement(element, Rect{x - kSmallAdvance, y, x + 5, y + 12});
 }
 
 int SmallTextWidth(const char* text) {

@@ -25,6 +25,15 @@ TEST_F(TextDrawTest, ElementCodeAtTheEndDrawsNoPicture) {
   EXPECT_EQ(DrawnPixels(), 2);
 }
 
+TEST_F(TextDrawTest, ElementCodeThatEndsALineOfAPageShowsItsPicture) {
+  // A page line is drawn with a count that stops right after the code's digits; the text goes
+  // on, so the picture is drawn where the '%' stood.
+  DrawSmallText("ab %5 cd", 10, 10, 5);
+  EXPECT_EQ(Glyph(3, 'a'), (Spots{{10, 10}}));
+  EXPECT_EQ(BoxText(ElementBox(5)), BoxText(Rect{31, 10, 43, 22}));
+  EXPECT_TRUE(Glyph(3, 'c').empty());
+}
+
 TEST_F(TextDrawTest, LargeFontWidensLowerDAndUpperDOnlyThere) {
   DrawText("Dde", 10, 10, 2);
   EXPECT_EQ(Glyph(2, 'D'), (Spots{{10, 10}}));
