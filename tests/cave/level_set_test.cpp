@@ -1,11 +1,12 @@
-// The checks over the whole set of caves: a worked piece of map or a stretch of route borrowed
-// from another cave, and a cave that is another one mirrored or turned.
+// The caves as a set: each is its own. No worked piece of map and no stretch of route is borrowed
+// from another cave, and Juniper's world is no mirror or turn of Tobin's.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "cave/cave_set_checks.h"
+#include "cave/cave_source.h"
 
 namespace {
 
@@ -13,6 +14,32 @@ std::string Listed(const std::vector<std::string>& faults) {
   std::string text;
   for (const std::string& fault : faults) text += fault + "\n";
   return text;
+}
+
+class CaveSet : public testing::Test {
+ protected:
+  void SetUp() override {
+    caves = ReadCaveSources(DELVERS_SOURCE_DIR "assets/levels", errors);
+    ASSERT_TRUE(errors.empty());
+    ASSERT_EQ(caves.size(), size_t(kLevelTableRows));
+  }
+  std::vector<CaveSource> caves;
+  std::vector<std::string> errors;
+};
+
+TEST_F(CaveSet, NoTwoCavesShareAWorkedPieceOfMap) {
+  FindSharedPieces(caves, errors);
+  EXPECT_TRUE(errors.empty()) << Listed(errors);
+}
+
+TEST_F(CaveSet, NoTwoCavesShareARunOfTwentyMoves) {
+  FindSharedRouteRuns(caves, errors);
+  EXPECT_TRUE(errors.empty()) << Listed(errors);
+}
+
+TEST_F(CaveSet, JunipersWorldIsNoMirrorOrTurnOfTobins) {
+  FindTurnedMaps(caves, 40, 59, 20, 39, errors);
+  EXPECT_TRUE(errors.empty()) << Listed(errors);
 }
 
 // The checks themselves find what they are for, on a small set made for it.
