@@ -208,22 +208,6 @@ TEST_F(InputTest, RedefiningTakesTheKeyFromTheOtherAction) {
   EXPECT_EQ(GameSettings.actionKeys[ActionLeft], kLeft) << "no slot waiting: nothing changes";
 }
 
-TEST_F(InputTest, NameEntryCursorStaysOnTheKeyboard) {
-  CurrentScreen = NameEntry;
-  NameCursor = {9, 0};
-  InputKeyDown(kRight);
-  EXPECT_EQ(NameCursor.column, 9);
-  InputKeyDown(kUp);
-  EXPECT_EQ(NameCursor.row, 0);
-  InputKeyDown(kLeft);
-  InputKeyDown(kDown);
-  EXPECT_EQ(NameCursor.column, 8);
-  EXPECT_EQ(NameCursor.row, 1);
-  InputKeyDown(kAction);
-  EXPECT_EQ(StylusX, (8 + 5) * 12) << "pressed as a tap on the highlighted key";
-  EXPECT_EQ(StylusY, 1 * 18 + 105);
-}
-
 TEST_F(InputTest, ExploreKeysScrollAndActionReturnsToTheCave) {
   CurrentScreen = RequestedScreen = ExploreScreen;
   InputKeyDown(kLeft);

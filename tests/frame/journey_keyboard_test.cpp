@@ -121,9 +121,6 @@ constexpr const char* kTitleScreensByKeys =
     "press escape\nwait 700\nexpect screen 1\n";
 
 constexpr const char* kMapScreensByKeys =
-    "# Tobin, on to the map\n"
-    "press return\nwait 700\nexpect screen 3\npress return\nwait 700\nexpect screen 2\n"
-    "press return\nwait 700\nexpect screen 10\npress return\nwait 700\nexpect screen 11\n"
     "# Right walks to the open neighbour, level 0, and Down back to level 20\n"
     "wait 2500\npress arrowright\nwait 3000\nexpect level 0\n"
     "press arrowdown\nwait 3000\nexpect level 20\n"
@@ -149,7 +146,8 @@ TEST_P(KeyboardJourney, EveryMenuScreenByKeysAndEscapeBacksOut) {
   ScratchDir dir;
   dir.AddPack();
   ChooseOrientation(dir, GetParam());
-  GameRun run = RunScript(dir, ForOrientation(std::string(kTitleScreensByKeys) + kMapScreensByKeys, GetParam()));
+  GameRun run = RunScript(dir, ForOrientation(std::string(kTitleScreensByKeys) + "# Tobin, on to the map\n" +
+                                                  kStartToMapByKeys + kMapScreensByKeys, GetParam()));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
