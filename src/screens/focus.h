@@ -34,12 +34,10 @@ enum NavKey {
   NavPageForward,
 };
 
-// Kit key codes the navigation knows.
-constexpr int kKeyBackspace = 8;
+// Further kit key codes the navigation knows.
 constexpr int kKeyTab = 9;
 constexpr int kKeyReturn = 13;
 constexpr int kKeyShift = 16;
-constexpr int kKeyEscape = 27;
 constexpr int kKeySpace = 32;
 constexpr int kKeyPageUp = 33;
 constexpr int kKeyPageDown = 34;

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "frame/kit/script.h"
 #include "journey_support.h"
 #include "journey_test_pack.h"
 
@@ -60,14 +59,6 @@ constexpr const char* kLoadByKeys =
     "wait 2500\npress return\nwait 700\nexpect screen 12\n"
     "press return\nwait 600\nexpect screen 13\nexpect level 20\n";
 
-constexpr const char* kSavedFields[] = {"hero", "playerName", "score", "lives", "level", "levelToStart",
-                                        "unlocked", "allDiamonds", "completed", "hintShown"};
-
-std::string Field(const std::string& dump, const char* name) {
-  std::string value;
-  return DumpFieldValue(dump, name, value) ? value : "(missing)";
-}
-
 class KeyboardJourney : public testing::TestWithParam<Orientation> {};
 
 TEST_P(KeyboardJourney, NewGameSavedAndLoadedAgain) {
@@ -79,15 +70,15 @@ TEST_P(KeyboardJourney, NewGameSavedAndLoadedAgain) {
                                                 GetParam()));
   ASSERT_EQ(first.exitCode, 0) << first.errors;
   const std::string saved = dir.Read("saved.txt");
-  EXPECT_EQ(Field(saved, "hero"), "1");
-  EXPECT_EQ(Field(saved, "playerName"), "ANNA");
-  EXPECT_EQ(Field(saved, "completed"), "00000000000100000000000000000000") << "Juniper's level 20 is cave 40";
+  EXPECT_EQ(DumpField(saved, "hero"), "1");
+  EXPECT_EQ(DumpField(saved, "playerName"), "ANNA");
+  EXPECT_EQ(DumpField(saved, "completed"), "00000000000100000000000000000000") << "Juniper's level 20 is cave 40";
 
   GameRun second = RunScript(dir, ForOrientation(std::string(kLoadByKeys) + "dump " + dir.File("loaded.txt") + "\n",
                                                  GetParam()));
   ASSERT_EQ(second.exitCode, 0) << second.errors;
   const std::string loaded = dir.Read("loaded.txt");
-  for (const char* name : kSavedFields) EXPECT_EQ(Field(loaded, name), Field(saved, name)) << name;
+  for (const char* name : kSavedGameFields) EXPECT_EQ(DumpField(loaded, name), DumpField(saved, name)) << name;
 }
 
 constexpr const char* kTitleScreensByKeys =

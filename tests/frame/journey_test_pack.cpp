@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frame/kit/script.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,4 +60,12 @@ std::string ShotsIntoBuildDir(std::string script) {
 
 bool CopyTestCavePack(const ScratchDir& dir) {
   return BuildPackWithLevels(LevelTableText(), dir.File("PACK0.DAT"));
+}
+
+const char* const kSavedGameFields[10] = {"hero",     "playerName",  "score",     "lives",    "level",
+                                          "levelToStart", "unlocked", "allDiamonds", "completed", "hintShown"};
+
+std::string DumpField(const std::string& dump, const char* name) {
+  std::string value;
+  return DumpFieldValue(dump, name, value) ? value : "(missing)";
 }

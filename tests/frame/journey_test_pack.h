@@ -15,3 +15,8 @@ std::string ShotsIntoBuildDir(std::string script);
 
 // The route through the test cave from the hero's start to the exit.
 extern const char* const kTestCaveRoute;
+
+// The fields of a state dump that a saved game keeps, and one field's value ("(missing)" when
+// the dump lacks it).
+extern const char* const kSavedGameFields[10];
+std::string DumpField(const std::string& dump, const char* name);

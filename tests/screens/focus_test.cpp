@@ -218,6 +218,34 @@ TEST_F(FocusTest, TheInGameMenuSkipsTheCoveredExploreRowAndEscapeResumes) {
   EXPECT_EQ(RequestedScreen, WorldMap) << "Resume from the map goes back to it";
 }
 
+// Every confirmation: Return presses Ok where the focus rests, Escape is Cancel.
+TEST_F(FocusTest, ConfirmationsTakeReturnAsOkAndEscapeAsCancel) {
+  const struct {
+    int32_t screen;
+    int32_t afterReturn;
+    int32_t afterEscape;
+  } kCases[] = {
+      {CloseProgramScreen, ClosingPicture1, TitleMenu},
+      {AnotherWorldScreen, WorldMap, GameMenu},
+      {ToMapScreen, WorldMap, GameMenu},
+      {ExitGameScreen, TitleMenu, GameMenu},
+  };
+  for (const auto& c : kCases) {
+    CaveOver = 0;
+    Game.level = Game.levelToStart = 20;
+    Game.lives = 3;
+    PendingWorldLevel = 40;
+    Enter(c.screen);
+    ReturnScreen = GameMenu;
+    Press(13);
+    EXPECT_EQ(RequestedScreen, c.afterReturn) << c.screen;
+    Enter(c.screen);
+    ReturnScreen = GameMenu;
+    Press(kKeyEscape);
+    EXPECT_EQ(RequestedScreen, c.afterEscape) << c.screen;
+  }
+}
+
 TEST_F(FocusTest, TheEndScreensGoOnAtAnyKeyButAModifier) {
   Enter(HighScoresScreen);
   Press(kKeyShift);

@@ -1,5 +1,6 @@
 #include "frame/kit/script.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
@@ -58,7 +59,7 @@ bool ParseKey(const std::string& word, ScriptCommand& command) {
       return true;
     }
   }
-  if (word.size() == 1 && ((word[0] >= 'a' && word[0] <= 'z') || (word[0] >= 'A' && word[0] <= 'Z'))) {
+  if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
     command.event.a = KeyOfCharacter(word[0]);
     return true;
   }
