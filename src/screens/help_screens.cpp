@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kItemPicture = 573;
 constexpr int kCreditsTitleShift = 10;
-constexpr int kCancelDrop = 5;
-constexpr int kClickSound = 25;  // the help screen's Cancel sits 5 pixels below its anchor
+constexpr int kCancelDrop = 5;  // the help screen's Cancel sits 5 pixels below its anchor
+constexpr int kClickSound = 25;
 
 // 0 while the main help text is shown, item + 1 while an item's help is.
 int32_t OpenItem = 0;
