@@ -133,8 +133,8 @@ int Gap(int lowA, int highA, int lowB, int highB) {
   return 0;
 }
 
-// The nearest area in the direction; the distance along the direction counts once, the sideways gap twice, and among equals the one
-// whose centre is least to the side wins.
+// The nearest area in the direction: the distance along it counts once, the sideways gap twice,
+// and among equals the one whose centre is least to the side wins.
 int AreaInDirection(int from, NavKey nav) {
   const Rect& here = List.areas[from];
   int best = -1;
