@@ -246,6 +246,34 @@ TEST_F(FocusTest, ConfirmationsTakeReturnAsOkAndEscapeAsCancel) {
   }
 }
 
+// A key presses an area by a touch at its centre: no centre may lie in another area's box, or
+// the key would press both.
+TEST_F(FocusTest, EveryAreasCentreLiesInItsOwnBoxAlone) {
+  CaveOver = 0;
+  Game.level = 40;  // the in-game menu shows both world areas
+  const int32_t kScreens[] = {TitleMenu,   NameEntry,           HeroSelect,  LoadGameScreen, SettingsScreen,
+                              DefineControls, ControlMethodScreen, CloseProgramScreen, IntroPicture, HintsScreen,
+                              AnotherWorldScreen, GameMenu,     ToMapScreen, SaveGameScreen, HelpScreen,
+                              ExitGameScreen};
+  for (int page : {0, 2}) {
+    for (int32_t screen : kScreens) {
+      Enter(screen);
+      TextPager.currentPage = screen == HelpScreen ? page : 0;
+      ASSERT_GE(FocusedArea(), 0) << screen;
+      const FocusList& list = CurrentFocusList();
+      for (int i = 0; i < list.count; ++i) {
+        const Rect& box = list.areas[i];
+        const int x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+        for (int j = 0; j < list.count; ++j) {
+          const Rect& other = list.areas[j];
+          const bool inside = other.left <= x && x < other.right && other.top <= y && y < other.bottom;
+          EXPECT_EQ(inside, i == j) << "screen " << screen << " area " << i << " in area " << j;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(FocusTest, TheEndScreensGoOnAtAnyKeyButAModifier) {
   Enter(HighScoresScreen);
   Press(kKeyShift);
