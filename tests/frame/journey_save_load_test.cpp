@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game_run.h"
+#include "journey_support.h"
 #include "journey_test_pack.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "frame/kit/script.h"
 
 namespace fs = std::filesystem;
 
@@ -64,8 +63,3 @@ bool CopyTestCavePack(const ScratchDir& dir) {
 
 const char* const kSavedGameFields[10] = {"hero",     "playerName",  "score",     "lives",    "level",
                                           "levelToStart", "unlocked", "allDiamonds", "completed", "hintShown"};
-
-std::string DumpField(const std::string& dump, const char* name) {
-  std::string value;
-  return DumpFieldValue(dump, name, value) ? value : "(missing)";
-}
