@@ -414,7 +414,11 @@ void DefineControlsTouch(int px, int py) {
 // The six key buttons, the control method button, Ok (the default) and Cancel.
 void DefineControlsFocus(FocusList& list) {
   const AnchorPoint button = ScreenAnchor[kFirstKeyButtonAnchor];
-  for (int row = 0; row < kActionRows; ++row) AddFocusButton(list, button.x, button.y + RowPitch() * row, kUnpickLabel);
+  for (int row = 0; row < kActionRows; ++row) {
+    KeyLabel key;
+    RowKeyLabel(row, key);
+    AddFocusButton(list, button.x, button.y + RowPitch() * row, key);
+  }
   const AnchorPoint method = ScreenAnchor[kControlMethodButtonAnchor];
   AddFocusButton(list, method.x, method.y, kControlMethodLabel);
   OkCancelFocus(list);

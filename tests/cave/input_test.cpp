@@ -130,13 +130,13 @@ TEST_F(InputTest, SelectCyclesThroughTheItemsHeld) {
   }
 }
 
-// The key shown for a direction moves that way on the screen in both orientations, in the cave,
-// on the explore screen and on the name entry keyboard, with the arrows and with keys of the
-// player's own.
+// The key shown for a direction moves that way on the screen in both orientations, in the cave
+// and on the explore screen, with the arrows and with keys of the player's own. (On the name
+// entry the arrows move the menu focus over the keyboard and letters type: see the focus tests.)
 TEST_F(InputTest, EachDirectionKeyGoesItsOwnWayInBothOrientations) {
   struct Direction {
     int action;
-    int dx, dy;         // the hero's step and the name cursor's
+    int dx, dy;         // the hero's step
     int32_t scrollBit;  // explore
   };
   const Direction directions[4] = {
@@ -161,13 +161,6 @@ TEST_F(InputTest, EachDirectionKeyGoesItsOwnWayInBothOrientations) {
         ScrollFlags = 0;
         InputKeyDown(key);
         EXPECT_EQ(ScrollFlags, d.scrollBit);
-        InputKeyUp(key);
-
-        CurrentScreen = NameEntry;
-        NameCursor = {4, 1};
-        InputKeyDown(key);
-        EXPECT_EQ(NameCursor.column, 4 + d.dx);
-        EXPECT_EQ(NameCursor.row, 1 + d.dy);
         InputKeyUp(key);
       }
     }
