@@ -10,6 +10,7 @@
 #include "frame/frame_state.h"
 #include "frame/kit/kit.h"
 #include "screens/explore_hooks.h"
+#include "screens/focus.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "store/settings.h"
@@ -121,21 +122,6 @@ void ExploreKeyDown(int key) {
   }
 }
 
-void NameEntryKeyDown(int key) {
-  KeyboardCursor& c = NameCursor;
-  if (IsKey(key, ActionLeft)) {
-    if (c.column > 0) --c.column;
-  } else if (IsKey(key, ActionRight)) {
-    if (c.column < 9) ++c.column;
-  } else if (IsKey(key, ActionUp)) {
-    if (c.row > 0) --c.row;
-  } else if (IsKey(key, ActionDown)) {
-    if (c.row < 3) ++c.row;
-  } else if (IsKey(key, ActionButton)) {
-    InputStylusDown((c.column + 5) * 12, c.row * 18 + 105);  // a tap on the highlighted key
-  }
-}
-
 void RedefineKey(int key) {
   if (RedefineSlot == 0) return;
   int action = RedefineSlot - 1;
@@ -185,15 +171,22 @@ void InputKeyDown(int key) {
   switch (CurrentScreen) {
     case CavePlay: CaveKeyDown(key); break;
     case ExploreScreen: ExploreKeyDown(key); break;
-    case NameEntry: NameEntryKeyDown(key); break;
-    case DefineControls: RedefineKey(key); break;
+    case DefineControls:
+      // While a key is awaited, every key but Escape is the one the action gets.
+      if (RedefineSlot != 0 && key != kKeyEscape) {
+        RedefineKey(key);
+      } else {
+        FocusKeyDown(key);
+      }
+      break;
     case ClosingPicture1:
     case ClosingPicture2: ClosingPictureKey(); break;
-    default: break;
+    default: FocusKeyDown(key); break;
   }
 }
 
 void InputKeyUp(int key) {
+  FocusKeyUp(key);
   if (Fading) return;
   if (CurrentScreen == CavePlay) {
     if (IsKey(key, ActionButton)) {

@@ -40,8 +40,11 @@ void DrawButton(int x, int y, const char* text, bool highlighted) {
   PutPixel(right - 1, y + 19, kOutlineColour);
 }
 
+Rect ButtonBox(int x, int y, const char* text) { return Rect{x, y, x + 7 * LabelLength(text) + 10, y + kButtonHeight}; }
+
 bool ButtonHit(int x, int y, const char* text, int px, int py) {
-  return InRect(x, y, x + 7 * LabelLength(text) + 10, y + kButtonHeight, px, py, true);
+  const Rect box = ButtonBox(x, y, text);
+  return InRect(box.left, box.top, box.right, box.bottom, px, py, true);
 }
 
 void DrawHeader(int variant) {

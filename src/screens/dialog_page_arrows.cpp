@@ -15,11 +15,16 @@ constexpr int kArrowHeight = 20;
 bool OnLastPage() { return TextPager.currentPage >= TextPager.pageCount - 1; }
 
 bool ArrowHit(int anchor, int px, int py) {
-  const AnchorPoint at = ScreenAnchor[anchor];
-  return InRect(at.x, at.y, at.x + kArrowWidth, at.y + kArrowHeight, px, py, true);
+  const Rect box = PageArrowBox(anchor == kForwardArrowAnchor);
+  return InRect(box.left, box.top, box.right, box.bottom, px, py, true);
 }
 
 }  // namespace
+
+Rect PageArrowBox(bool forward) {
+  const AnchorPoint at = ScreenAnchor[forward ? kForwardArrowAnchor : kBackArrowAnchor];
+  return Rect{at.x, at.y, at.x + kArrowWidth, at.y + kArrowHeight};
+}
 
 void DrawPageArrows(bool backAlways) {
   if (backAlways || TextPager.currentPage > 0) {

@@ -31,6 +31,7 @@ bool InRect(int left, int top, int right, int bottom, int px, int py, bool click
 // wide and 21 high; highlighted fills it first.
 void DrawButton(int x, int y, const char* text, bool highlighted);
 // The button's touch box, 2 pixels wider than its outline; a hit plays the click.
+Rect ButtonBox(int x, int y, const char* text);
 bool ButtonHit(int x, int y, const char* text, int px, int py);
 
 // The menu backdrop, drawn first by every menu screen: variants 0 to 4 are the random ones,
@@ -51,6 +52,8 @@ enum PageArrowTouch {
 };
 // Tests both arrow boxes (each hit clicks) and turns the page when there is one to turn to.
 PageArrowTouch TouchPageArrows(int px, int py);
+// The touch box of the back or the forward arrow.
+Rect PageArrowBox(bool forward);
 
 // The on-screen keyboard of the name entry: 40 keys in four rows of ten; '|' deletes.
 // The name is Game.playerName, at most 10 characters; the cursor is NameCursor.
@@ -68,3 +71,8 @@ void DrawNameKeyboard();
 // A touch on the keyboard moves the cursor there and presses the key (with the click);
 // false when the touch is outside the keyboard.
 bool TouchNameKeyboard(int px, int py);
+// The box of on-screen key 0 to 39, in reading order.
+Rect NameKeyBox(int key);
+// The on-screen key a typed key code stands for: letters, digits (the keypad's too), minus, and
+// Backspace for the delete key; -1 for any other key.
+int NameKeyOfTyped(int keyCode);

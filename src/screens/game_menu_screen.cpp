@@ -10,6 +10,7 @@
 #include "screens/dialogs.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_focus.h"
 #include "view/text.h"
 
 namespace {
@@ -28,7 +29,12 @@ constexpr int kLevelsPerWorld = 20;
 constexpr int32_t kRowScreens[kRowCount] = {CavePlay, WorldMap, SaveGameScreen, HelpScreen,
                                             ExploreScreen, SettingsScreen, ExitGameScreen};
 
-bool InRow(int row, int px, int py) { return InRect(40, 38 + 28 * row, 200, 66 + 28 * row, px, py, false); }
+Rect RowBox(int row) { return Rect{40, 38 + 28 * row, 200, 66 + 28 * row}; }
+
+bool InRow(int row, int px, int py) {
+  const Rect box = RowBox(row);
+  return InRect(box.left, box.top, box.right, box.bottom, px, py, false);
+}
 
 void ChooseRow(int row) {
   TextPager.currentPage = 0;
@@ -55,15 +61,22 @@ void ChooseRow(int row) {
 
 // The world areas: top-left for the previous world, top-right (anchor 58, size anchor 59) for
 // the next one. From the first two worlds the next one is world 2; world 0 is never a target.
-bool TouchWorldAreas(int px, int py) {
-  // A level beyond the last world (a damaged saved game) counts as the last world.
-  const int w = std::clamp(Game.level / kLevelsPerWorld, 1, 4);
+// A level beyond the last world (a damaged saved game) counts as the last world.
+int MenuWorld() { return std::clamp(Game.level / kLevelsPerWorld, 1, 4); }
+Rect PreviousWorldBox() { return Rect{0, 0, ScreenAnchor[59].x, ScreenAnchor[59].y}; }
+Rect NextWorldBox() {
   const AnchorPoint next = ScreenAnchor[58], size = ScreenAnchor[59];
-  if (w > 1 && InRect(0, 0, size.x, size.y, px, py, false)) {
+  return Rect{next.x, next.y, next.x + size.x, next.y + size.y};
+}
+
+bool TouchWorldAreas(int px, int py) {
+  const int w = MenuWorld();
+  const Rect previous = PreviousWorldBox(), next = NextWorldBox();
+  if (w > 1 && InRect(previous.left, previous.top, previous.right, previous.bottom, px, py, false)) {
     JumpToWorld(kLevelsPerWorld * (w - 1));
     return true;
   }
-  if (w < 4 && InRect(next.x, next.y, next.x + size.x, next.y + size.y, px, py, false)) {
+  if (w < 4 && InRect(next.left, next.top, next.right, next.bottom, px, py, false)) {
     JumpToWorld(kLevelsPerWorld * (w + 1));
     return true;
   }
@@ -98,4 +111,15 @@ void GameMenuTouch(int px, int py) {
     }
   }
   TouchWorldAreas(px, py);
+}
+
+// The rows from the top, the explore row only from a cave, then the world areas that lead
+// somewhere. Escape goes back as the first row does.
+void GameMenuFocus(FocusList& list) {
+  for (int row = 0; row < kRowCount; ++row) {
+    if (row != kExploreRow || !CaveOver) AddFocusArea(list, RowBox(row));
+  }
+  list.backArea = 0;
+  if (MenuWorld() > 1) AddFocusArea(list, PreviousWorldBox());
+  if (MenuWorld() < 4) AddFocusArea(list, NextWorldBox());
 }

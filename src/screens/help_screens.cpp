@@ -9,6 +9,7 @@
 #include "screens/help_text.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_focus.h"
 #include "view/text.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kItemPicture = 573;
 constexpr int kCreditsTitleShift = 10;
 constexpr int kCancelDrop = 5;  // the help screen's Cancel sits 5 pixels below its anchor
+constexpr int kClickSound = 25;
 
 // 0 while the main help text is shown, item + 1 while an item's help is.
 int32_t OpenItem = 0;
@@ -111,6 +113,44 @@ void HelpTouch(int px, int py) {
   }
 }
 
+// The item boxes on the item page, the arrows and Cancel, where it shows; the focus rests on
+// Cancel, or on the first item where there is no Cancel.
+void HelpFocus(FocusList& list) {
+  if (OpenItem == 0 && TextPager.currentPage == kHelpItemPage) {
+    for (int item = 0; item < kHelpItemCount; ++item) {
+      const ItemBox box = HelpItemBox(item);
+      AddFocusArea(list, Rect{box.left, box.top, box.right, box.bottom});
+    }
+  }
+  AddPageArrowAreas(list, true);
+  if (HelpHasCancel()) {
+    const AnchorPoint cancel = HelpCancelAt();
+    list.backArea = list.defaultArea = AddFocusButton(list, cancel.x, cancel.y, kCancelLabel);
+  }
+}
+
+// Left, Right, Page Up and Page Down turn the pages; the first page of the help has none
+// before it. Escape leaves the help from every page, the item page too.
+bool HelpKey(NavKey nav, int) {
+  switch (nav) {
+    case NavLeft:
+    case NavPageBack:
+      if (OpenItem != 0 || TextPager.currentPage > 0) TapCentre(PageArrowBox(false));
+      return true;
+    case NavRight:
+    case NavPageForward:
+      if (TextPager.currentPage < TextPager.pageCount - 1) TapCentre(PageArrowBox(true));
+      return true;
+    case NavBack:
+      if (HelpHasCancel()) return false;
+      PlaySound(kClickSound);
+      GoToScreen(GameMenu, true);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void HintsDraw(bool first) {
   if (first) {
     StopSounds();
@@ -127,4 +167,10 @@ void HintsDraw(bool first) {
 void HintsTouch(int px, int py) {
   TouchPageArrows(px, py);
   if (ButtonAtHit(kOkLabel, 19, px, py)) GoToScreen(CavePlay, true);
+}
+
+// The arrows that show and Ok, where the focus rests.
+void HintsFocus(FocusList& list) {
+  AddPageArrowAreas(list, false);
+  list.defaultArea = AddFocusButton(list, ScreenAnchor[19].x, ScreenAnchor[19].y, kOkLabel);
 }

@@ -7,6 +7,7 @@
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_focus.h"
 #include "screens/slot_list.h"
 #include "screens/world_map_hooks.h"
 #include "store/high_scores.h"
@@ -25,7 +26,22 @@ void DrawSlotScreen(const char* title, int titleAnchor) {
   DrawButtonAt(kCancelLabel, kSlotCancelAnchor);
 }
 
+// The eight slots and Cancel, which Escape presses. The focus rests on the first slot that is
+// used (to load) or free (to save), and on Cancel when there is none.
+void SlotFocus(FocusList& list, bool wantUsed) {
+  list.defaultArea = -1;
+  for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+    AddFocusArea(list, SlotRowBox(slot));
+    if (list.defaultArea < 0 && SlotUsed(slot) == wantUsed) list.defaultArea = slot;
+  }
+  list.backArea = AddFocusButton(list, ScreenAnchor[kSlotCancelAnchor].x, ScreenAnchor[kSlotCancelAnchor].y, kCancelLabel);
+  if (list.defaultArea < 0) list.defaultArea = list.backArea;
+}
+
 }  // namespace
+
+void LoadGameFocus(FocusList& list) { SlotFocus(list, true); }
+void SaveGameFocus(FocusList& list) { SlotFocus(list, false); }
 
 void LoadGameDraw(bool) { DrawSlotScreen("Load Game", kLoadTitleAnchor); }
 

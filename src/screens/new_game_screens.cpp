@@ -12,6 +12,7 @@
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_focus.h"
 #include "screens/settings_screens.h"
 #include "store/player_name.h"
 
@@ -114,6 +115,15 @@ void HeroSelectTouch(int px, int py) {
   }
 }
 
+// The two heroes, then Ok (the default) and Cancel.
+void HeroSelectFocus(FocusList& list) {
+  for (int hero = 0; hero < 2; ++hero) {
+    const AnchorPoint box = ScreenAnchor[hero];
+    AddFocusArea(list, Rect{box.x, box.y, box.x + kHeroBox, box.y + kHeroBox});
+  }
+  OkCancelFocus(list);
+}
+
 void NameEntryDraw(bool first) {
   if (first) NameCursor = KeyboardCursor{0, 0};
   DrawHeader(kCurrentHeader);
@@ -123,6 +133,11 @@ void NameEntryDraw(bool first) {
   char name[sizeof Game.playerName + 1] = {};
   std::memcpy(name, Game.playerName, sizeof Game.playerName);  // a loaded name may lack its end
   DrawText(name, ScreenAnchor[16].x, ScreenAnchor[16].y, 0);
+  // The keyboard's own cursor follows the focus over its keys.
+  const int focused = FocusVisible() ? FocusedArea() : -1;
+  if (focused >= 0 && focused < kKeyboardRows * kKeyboardColumns) {
+    NameCursor = KeyboardCursor{focused % kKeyboardColumns, focused / kKeyboardColumns};
+  }
   DrawNameKeyboard();
   DrawOkCancel();
 }
@@ -138,7 +153,38 @@ void NameEntryTouch(int px, int py) {
   TouchNameKeyboard(px, py);
 }
 
+// The forty keys of the on-screen keyboard in reading order, then Ok (the default) and Cancel.
+void NameEntryFocus(FocusList& list) {
+  for (int key = 0; key < kKeyboardRows * kKeyboardColumns; ++key) AddFocusArea(list, NameKeyBox(key));
+  OkCancelFocus(list);
+}
+
+// Typed letters and digits go into the name through their key on the on-screen keyboard, and
+// Backspace through its delete key; Return confirms the name wherever the focus is on the keys.
+bool NameEntryKey(NavKey, int key) {
+  const int onScreenKey = NameKeyOfTyped(key);
+  if (onScreenKey >= 0) {
+    TapCentre(NameKeyBox(onScreenKey));
+    return true;
+  }
+  if (key == kKeyReturn && FocusedArea() < kKeyboardRows * kKeyboardColumns) {
+    TapCentre(ButtonBox(ScreenAnchor[2].x, ScreenAnchor[2].y, kOkLabel));
+    return true;
+  }
+  return false;
+}
+
 void IntroPictureDraw(bool) { DrawSurface(0, 0, Images[kIntroPicture]); }
+
+// Around the words that ask for a touch: anywhere outside the controls area leads to the map.
+constexpr Rect kIntroContinueBox{12, 195, 104, 219};
+
+// The controls area and the rest of the picture, which leads on to the map (the default).
+void IntroPictureFocus(FocusList& list) {
+  const AnchorPoint from = ScreenAnchor[17], to = ScreenAnchor[18];
+  AddFocusArea(list, kIntroContinueBox);
+  AddFocusArea(list, Rect{from.x, from.y, to.x, to.y});
+}
 
 // No click: the picture is not a button.
 void IntroPictureTouch(int px, int py) {

@@ -4,6 +4,7 @@
 #include "cave/rotation.h"
 #include "frame/frame_state.h"
 #include "frame/random.h"
+#include "screens/focus.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/store_notice.h"
@@ -84,11 +85,14 @@ void ScreenStep(int x, int y, bool touched) {
     return;
   }
   if (PreviousScreen == CavePlay && CurrentScreen != CavePlay) FinishTurn();
-  branches->draw(PreviousScreen != CurrentScreen);
+  const bool first = PreviousScreen != CurrentScreen;
+  if (first) ResetFocus();
+  branches->draw(first);
   if (QuitRequested) return;  // the closing pictures shut the program down: nothing is left to draw on
   if (ShowsStatusBar(CurrentScreen)) {
     DrawStatusBar();
   }
+  DrawFocus();
   DrawStoreNotice();
   PreviousScreen = CurrentScreen;
   FullRedraw = 0;

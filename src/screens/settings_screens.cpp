@@ -15,6 +15,7 @@
 #include "screens/anchored_dialog.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_focus.h"
 #include "view/text.h"
 
 Settings SettingsCopy;
@@ -61,6 +62,26 @@ uint8_t RestartWarning = 0;
 
 int LevelBoxX(int box) { return ScreenAnchor[kFirstBoxAnchor].x + kLevelBoxWidth * box; }
 
+// The tops of the audio quality, sound volume and music volume rows of level boxes.
+int LevelRowTop(int row) { return ScreenAnchor[kLabelsAnchor].y + 3 + 20 * row; }
+
+Rect LevelBox(int row, int box) {
+  return Rect{LevelBoxX(box), LevelRowTop(row), LevelBoxX(box) + kLevelBoxWidth, LevelRowTop(row) + kLevelBoxHeight};
+}
+
+Rect HintChoiceBox(int choice) {
+  const AnchorPoint at = ScreenAnchor[kHintChoiceAnchor[choice]];
+  return Rect{at.x, at.y, at.x + kHintChoiceWidth[choice], at.y + kHintChoiceHeight};
+}
+
+Rect DefineControlsBox() {
+  const AnchorPoint at = ScreenAnchor[kDefineControlsAnchor];
+  return Rect{at.x, at.y, at.x + kDefineControlsWidth, at.y + kDefineControlsHeight};
+}
+
+// The settings screen's rows the keys change with Left and Right, by focus area.
+enum SettingsArea { QualityRow = 0, SoundRow, MusicRow, HintsRow, OrientationRow, ControlsArea };
+
 void DrawLevelBoxes(int value, int top) {
   for (int box = 0; box < kLevelBoxes; ++box) {
     DrawSurface(LevelBoxX(box), top, Images[box <= value ? kLitBox : kDarkBox]);
@@ -79,10 +100,6 @@ int TouchedLevelBox(int top, int px, int py) {
 
 bool InBox(const Rect& box, int px, int py) { return InRect(box.left, box.top, box.right, box.bottom, px, py, true); }
 
-bool InAnchoredBox(int anchor, int width, int height, int px, int py) {
-  const AnchorPoint at = ScreenAnchor[anchor];
-  return InRect(at.x, at.y, at.x + width, at.y + height, px, py, true);
-}
 
 // --- Define Controls ---
 
@@ -203,11 +220,11 @@ void SettingsDraw(bool first) {
   DrawTitleAt("Settings/Controls", 30);
 
   DrawText("Audio quality:", ax, ay, 0, 6);
-  DrawLevelBoxes(GameSettings.audioQuality, ay + 3);
+  DrawLevelBoxes(GameSettings.audioQuality, LevelRowTop(QualityRow));
   DrawText("Sound volume:", ax - 2, ay + 20, 0);
-  DrawLevelBoxes(GameSettings.soundVolume, ay + 23);
+  DrawLevelBoxes(GameSettings.soundVolume, LevelRowTop(SoundRow));
   DrawText("Music volume:", ax - 2, ay + 40, 0);
-  DrawLevelBoxes(GameSettings.musicVolume, ay + 43);
+  DrawLevelBoxes(GameSettings.musicVolume, LevelRowTop(MusicRow));
 
   DrawText("Show hints:", ax, ay + 60, 0);
   const AnchorPoint choices = ScreenAnchor[kHintChoicesAnchor];
@@ -236,20 +253,19 @@ void SettingsDraw(bool first) {
 }
 
 void SettingsTouch(int px, int py) {
-  const int ay = ScreenAnchor[kLabelsAnchor].y;
   RestartWarning = 0;
 
-  const int quality = TouchedLevelBox(ay + 3, px, py);
+  const int quality = TouchedLevelBox(LevelRowTop(QualityRow), px, py);
   if (quality >= 0) {
     GameSettings.audioQuality = quality;
     RestartWarning = 1;
   }
-  const int sound = TouchedLevelBox(ay + 23, px, py);
+  const int sound = TouchedLevelBox(LevelRowTop(SoundRow), px, py);
   if (sound >= 0) {
     GameSettings.soundVolume = sound;
     SetSoundVolume(sound);
   }
-  const int music = TouchedLevelBox(ay + 43, px, py);
+  const int music = TouchedLevelBox(LevelRowTop(MusicRow), px, py);
   if (music >= 0) {
     GameSettings.musicVolume = music;
     SetMusicVolume(music);
@@ -264,7 +280,7 @@ void SettingsTouch(int px, int py) {
     RestartWarning = 1;
   }
   for (int choice = 0; choice < 3; ++choice) {
-    if (InAnchoredBox(kHintChoiceAnchor[choice], kHintChoiceWidth[choice], kHintChoiceHeight, px, py)) {
+    if (InBox(HintChoiceBox(choice), px, py)) {
       GameSettings.showHints = choice;
     }
   }
@@ -290,9 +306,46 @@ void SettingsTouch(int px, int py) {
   // The controls picture reaches two rows into the Ok button. A touch there that already left
   // the screen must not also open "Define Controls": GoBack has just made this screen the return
   // screen, and the family could never be left again.
-  if (!left && InAnchoredBox(kDefineControlsAnchor, kDefineControlsWidth, kDefineControlsHeight, px, py)) {
+  if (!left && InBox(DefineControlsBox(), px, py)) {
     GoToScreen(DefineControls, false);
   }
+}
+
+// The three rows of level boxes, the hint choices and the orientation pair (each one area that
+// Left and Right change), the controls picture, Ok (the default) and Cancel.
+void SettingsFocus(FocusList& list) {
+  for (int row = 0; row < 3; ++row) {
+    AddFocusArea(list, Rect{LevelBoxX(0), LevelRowTop(row), LevelBoxX(kLevelBoxes), LevelRowTop(row) + kLevelBoxHeight});
+  }
+  AddFocusArea(list, Rect{HintChoiceBox(0).left, HintChoiceBox(0).top, HintChoiceBox(2).right, HintChoiceBox(2).bottom});
+  AddFocusArea(list, Rect{kRotatedBox.left, kRotatedBox.top, kUprightBox.right, kUprightBox.bottom});
+  AddFocusArea(list, DefineControlsBox());
+  OkCancelFocus(list);
+}
+
+// Left and Right on a row touch the box or choice beside the current one; past the row's end
+// they move the focus on, as elsewhere. Return there does nothing: the rows have no button.
+bool SettingsKey(NavKey nav, int) {
+  const int area = FocusedArea();
+  if (!FocusVisible() || area < QualityRow || area > OrientationRow) return false;
+  if (nav == NavActivate) return true;
+  if (nav != NavLeft && nav != NavRight) return false;
+  const int step = nav == NavLeft ? -1 : 1;
+  const int32_t levels[3] = {GameSettings.audioQuality, GameSettings.soundVolume, GameSettings.musicVolume};
+  if (area <= MusicRow) {
+    const int box = levels[area] + step;
+    if (box < 0 || box >= kLevelBoxes) return false;
+    TapCentre(LevelBox(area, box));
+  } else if (area == HintsRow) {
+    const int choice = GameSettings.showHints + step;
+    if (choice < 0 || choice > 2) return false;
+    TapCentre(HintChoiceBox(choice));
+  } else {
+    const int32_t chosen = step < 0 ? 1 : 0;  // the left box is the rotated screen
+    if (GameSettings.orientation == chosen) return false;
+    TapCentre(step < 0 ? kRotatedBox : kUprightBox);
+  }
+  return true;
 }
 
 void DefineControlsDraw(bool first) {
@@ -358,6 +411,26 @@ void DefineControlsTouch(int px, int py) {
   if (ButtonAtHit(kControlMethodLabel, kControlMethodButtonAnchor, px, py)) GoToScreen(ControlMethodScreen, false);
 }
 
+// The six key buttons, the control method button, Ok (the default) and Cancel.
+void DefineControlsFocus(FocusList& list) {
+  const AnchorPoint button = ScreenAnchor[kFirstKeyButtonAnchor];
+  for (int row = 0; row < kActionRows; ++row) {
+    KeyLabel key;
+    RowKeyLabel(row, key);
+    AddFocusButton(list, button.x, button.y + RowPitch() * row, key);
+  }
+  const AnchorPoint method = ScreenAnchor[kControlMethodButtonAnchor];
+  AddFocusButton(list, method.x, method.y, kControlMethodLabel);
+  OkCancelFocus(list);
+}
+
+// Escape while a key is awaited stops the wait, as Cancel does; the other keys are assigned.
+bool DefineControlsKey(NavKey nav, int) {
+  if (nav != NavBack || RedefineSlot == 0) return false;
+  RedefineSlot = 0;
+  return true;
+}
+
 void ControlMethodDraw(bool first) {
   if (first) LayOutDescription(MethodShown());
   DrawHeader(kCurrentHeader);
@@ -392,4 +465,16 @@ void ControlMethodTouch(int px, int py) {
   if (ButtonAtHit(kContinuousLabel, kContinuousAnchor, px, py)) ChooseMethod(0);
   if (ButtonAtHit(kStepByStepLabel, kStepByStepAnchor, px, py)) ChooseMethod(1);
   TouchPageArrows(px, py);
+}
+
+// The two methods, the page arrows that show, Ok (the default) and Cancel.
+void ControlMethodFocus(FocusList& list) {
+  const AnchorPoint continuous = ScreenAnchor[kContinuousAnchor];
+  const AnchorPoint stepByStep = ScreenAnchor[kStepByStepAnchor];
+  AddFocusButton(list, continuous.x, continuous.y, kContinuousLabel);
+  AddFocusButton(list, stepByStep.x, stepByStep.y, kStepByStepLabel);
+  AddPageArrowAreas(list, false);
+  list.defaultArea = AddFocusButton(list, ScreenAnchor[kMethodOkAnchor].x, ScreenAnchor[kMethodOkAnchor].y, kOkLabel);
+  list.backArea =
+      AddFocusButton(list, ScreenAnchor[kMethodCancelAnchor].x, ScreenAnchor[kMethodCancelAnchor].y, kCancelLabel);
 }

@@ -49,10 +49,12 @@ void DrawSlotList() {
   for (int slot = 0; slot < kSaveSlotCount; ++slot) DrawSlotRow(slot);
 }
 
+Rect SlotRowBox(int slot) { return Rect{kSlotRowLeft, RowTop(slot), kSlotRowRight, RowTop(slot) + kSlotRowPitch}; }
+
 int TouchedSlot(int px, int py) {
   for (int slot = 0; slot < kSaveSlotCount; ++slot) {
-    const int top = RowTop(slot);
-    if (InRect(kSlotRowLeft, top, kSlotRowRight, top + kSlotRowPitch, px, py, true)) return slot;
+    const Rect box = SlotRowBox(slot);
+    if (InRect(box.left, box.top, box.right, box.bottom, px, py, true)) return slot;
   }
   return -1;
 }

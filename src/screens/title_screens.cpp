@@ -7,6 +7,7 @@
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_focus.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct MenuArea {
   int32_t screen;
 };
 
+constexpr int kCloseProgramArea = 4;
 constexpr MenuArea kTitleAreas[5] = {
     /* 0 */ {75, 25, 90, 25, HeroSelect},
     /* 1 */ {62, 65, 116, 25, LoadGameScreen},
@@ -64,6 +66,14 @@ void TitleMenuTouch(int px, int py) {
     if (area.screen == HeroSelect) NewGame(0);
     PickNextHeader();
   }
+}
+
+// New Game first; Escape asks to close the program.
+void TitleMenuFocus(FocusList& list) {
+  for (const MenuArea& area : kTitleAreas) {
+    AddFocusArea(list, Rect{area.x, area.y, area.x + area.width, area.y + area.height});
+  }
+  list.backArea = kCloseProgramArea;
 }
 
 void CloseProgramDraw(bool) {

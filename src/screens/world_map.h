@@ -55,6 +55,9 @@ bool PathOpen(int to, int from);
 // is entered at 40 and left upwards at 47, and its loop is crossed over its join (59 to 40)
 // between its last two levels and the levels before 47.
 int NextStep(int from, int to);
+// The open level one step from `from` along the pathways whose point lies most nearly in the
+// direction (dx, dy) on the map, within a quarter turn of it; -1 when there is none.
+int NeighbourLevel(int from, int dx, int dy);
 // Heads the hero for the next level on the way to the walk target.
 void NextLeg();
 // Keeps the view on the map: the first world shows only the lower strip, the upper worlds only

@@ -1,4 +1,5 @@
 // Which level a map point picks, which pathways are open, and the way from level to level.
+#include <cmath>
 #include <cstdint>
 
 #include "cave/game_state.h"
@@ -86,4 +87,26 @@ int NextStep(int a, int b) {
     default:
       return wa < wb ? a + 1 : a - 1;
   }
+}
+
+int NeighbourLevel(int from, int dx, int dy) {
+  if (from < 0 || from >= kLevelsPerGame) return -1;
+  const MapPoint here = MapPositions[from];
+  int best = -1;
+  double bestCosine = 0;
+  for (int to = 0; to < kLevelsPerGame; ++to) {
+    if (to == from) continue;
+    // The first step towards some level is a neighbour; every neighbour is one.
+    const int step = NextStep(from, to);
+    if (step != to || !LevelOpen(step) || !PathOpen(step, from)) continue;
+    const double ex = MapPositions[step].x - here.x, ey = MapPositions[step].y - here.y;
+    const double length = std::sqrt(ex * ex + ey * ey) * std::sqrt(double(dx * dx + dy * dy));
+    if (length == 0) continue;
+    const double cosine = (ex * dx + ey * dy) / length;
+    if (cosine > bestCosine) {
+      best = step;
+      bestCosine = cosine;
+    }
+  }
+  return best;
 }

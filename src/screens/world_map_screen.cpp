@@ -14,6 +14,7 @@
 #include "screens/dialogs.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_focus.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"
 #include "store/settings.h"
@@ -172,6 +173,32 @@ void WorldMapDraw(bool first) {
   DrawLevelPoints();
   DrawNameLabel();
   DrawHero();
+}
+
+// The arrows walk to the neighbouring open level, from where the hero stands or, on a walk,
+// from its target; Return and Space act as a touch on the hero's own level; Escape as a touch
+// on the menu button.
+bool WorldMapKey(NavKey nav, int) {
+  constexpr struct {
+    NavKey nav;
+    int dx, dy;
+  } kWalks[4] = {{NavLeft, -1, 0}, {NavRight, 1, 0}, {NavUp, 0, -1}, {NavDown, 0, 1}};
+  for (const auto& walk : kWalks) {
+    if (nav != walk.nav) continue;
+    const bool walking = MapState.waypoint != -1 && MapWalkTarget >= 0;
+    const int level = NeighbourLevel(walking ? MapWalkTarget : Game.level, walk.dx, walk.dy);
+    if (level >= 0) PickLevel(LevelPoint(level).x, LevelPoint(level).y);
+    return true;
+  }
+  if (nav == NavActivate) {
+    if (MapState.waypoint == -1) PickLevel(LevelPoint(Game.level).x, LevelPoint(Game.level).y);
+    return true;
+  }
+  if (nav == NavBack) {
+    TapAt(DisplayWidth() - kMenuButtonSize / 2, DisplayHeight() - kMenuButtonSize / 2);
+    return true;
+  }
+  return false;
 }
 
 void WorldMapTouch(int px, int py) {

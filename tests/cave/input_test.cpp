@@ -130,13 +130,13 @@ TEST_F(InputTest, SelectCyclesThroughTheItemsHeld) {
   }
 }
 
-// The key shown for a direction moves that way on the screen in both orientations, in the cave,
-// on the explore screen and on the name entry keyboard, with the arrows and with keys of the
-// player's own.
+// The key shown for a direction moves that way on the screen in both orientations, in the cave
+// and on the explore screen, with the arrows and with keys of the player's own. (On the name
+// entry the arrows move the menu focus over the keyboard and letters type: see the focus tests.)
 TEST_F(InputTest, EachDirectionKeyGoesItsOwnWayInBothOrientations) {
   struct Direction {
     int action;
-    int dx, dy;         // the hero's step and the name cursor's
+    int dx, dy;         // the hero's step
     int32_t scrollBit;  // explore
   };
   const Direction directions[4] = {
@@ -161,13 +161,6 @@ TEST_F(InputTest, EachDirectionKeyGoesItsOwnWayInBothOrientations) {
         ScrollFlags = 0;
         InputKeyDown(key);
         EXPECT_EQ(ScrollFlags, d.scrollBit);
-        InputKeyUp(key);
-
-        CurrentScreen = NameEntry;
-        NameCursor = {4, 1};
-        InputKeyDown(key);
-        EXPECT_EQ(NameCursor.column, 4 + d.dx);
-        EXPECT_EQ(NameCursor.row, 1 + d.dy);
         InputKeyUp(key);
       }
     }
@@ -206,22 +199,6 @@ TEST_F(InputTest, RedefiningTakesTheKeyFromTheOtherAction) {
   EXPECT_EQ(RedefineSlot, 0);
   InputKeyDown(kLeft);
   EXPECT_EQ(GameSettings.actionKeys[ActionLeft], kLeft) << "no slot waiting: nothing changes";
-}
-
-TEST_F(InputTest, NameEntryCursorStaysOnTheKeyboard) {
-  CurrentScreen = NameEntry;
-  NameCursor = {9, 0};
-  InputKeyDown(kRight);
-  EXPECT_EQ(NameCursor.column, 9);
-  InputKeyDown(kUp);
-  EXPECT_EQ(NameCursor.row, 0);
-  InputKeyDown(kLeft);
-  InputKeyDown(kDown);
-  EXPECT_EQ(NameCursor.column, 8);
-  EXPECT_EQ(NameCursor.row, 1);
-  InputKeyDown(kAction);
-  EXPECT_EQ(StylusX, (8 + 5) * 12) << "pressed as a tap on the highlighted key";
-  EXPECT_EQ(StylusY, 1 * 18 + 105);
 }
 
 TEST_F(InputTest, ExploreKeysScrollAndActionReturnsToTheCave) {

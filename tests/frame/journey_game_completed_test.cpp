@@ -103,6 +103,25 @@ TEST_P(GameCompletedJourney, TheLastCaveWon) {
   }
 }
 
+// The same by keys alone: Load Game, the slot where the focus rests, Return on the hero's level
+// and the hint; the closing screens go on at any key.
+TEST_P(GameCompletedJourney, TheLastCaveWonByKeys) {
+  const bool allDiamonds = GetParam();
+  const std::string ending = allDiamonds ? "expect screen 28\npress x\nwait 700\nexpect screen 4\n"
+                                           "press return\nwait 700\nexpect screen 1\n"
+                                         : "expect screen 27\npress x\nwait 700\nexpect screen 11\n";
+  GameRun run = RunScript(dir_, ForOrientation(
+      "wait 3000\nexpect screen 1\n"
+      "press arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 5\n"
+      "press return\nwait 700\nexpect screen 11\nexpect level 99\n"
+      "wait 2500\npress return\nwait 700\nexpect screen 12\n"
+      "press return\nwait 600\nexpect screen 13\n"
+      "wait 600\npress right\nwait 300\npress right\nwait 400\nexpect screen 15\n"
+      "wait 3600\n" + ending,
+      Orientation::Portrait));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, GameCompletedJourney, testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "AllDiamonds" : "DiamondsMissing"); });
 

@@ -86,4 +86,15 @@ TEST_F(GameOverJourney, EveryLifeLostWithoutAPointLeadsToTheTitle) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
+// The same by keys alone: the game-over screen and the high scores go on at any key.
+TEST_F(GameOverJourney, EveryLifeLostByKeysAloneAndAnyKeyGoesOn) {
+  GameRun run = RunScript(dir_, ForOrientation(std::string(kStartToMapByKeys) + kMapIntoLevel20ByKeys +
+      "wait 600\npress right\nwait 300\nexpect score 40\n"
+      "wait 36000\nexpect screen 16\nexpect lives 0\n"
+      "press x\nwait 700\nexpect screen 4\n"
+      "press escape\nwait 700\nexpect screen 1\n",
+      Orientation::Portrait));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "frame/kit/script.h"
 #include "game_run.h"
+#include "journey_support.h"
 #include "journey_test_pack.h"
 
 namespace {
@@ -47,14 +47,6 @@ constexpr const char* kLoadSlot2 =
     "shot SHOTS/load_game_portrait.png\n"
     "tap 100 90\nwait 700\nexpect screen 11\n";
 
-constexpr const char* kFields[] = {"hero",        "playerName", "score",     "lives",    "level", "levelToStart",
-                                   "unlocked", "allDiamonds", "completed", "hintShown"};
-
-std::string Field(const std::string& dump, const char* name) {
-  std::string value;
-  return DumpFieldValue(dump, name, value) ? value : "(missing)";
-}
-
 TEST(Journey, SaveRestartAndLoadSlot2) {
   ScratchDir dir;
   ASSERT_TRUE(CopyTestCavePack(dir));
@@ -64,15 +56,15 @@ TEST(Journey, SaveRestartAndLoadSlot2) {
                                            dir.File("saved.txt") + "\n"));
   ASSERT_EQ(first.exitCode, 0) << first.errors;
   const std::string saved = dir.Read("saved.txt");
-  EXPECT_EQ(Field(saved, "hero"), "1");
-  EXPECT_EQ(Field(saved, "playerName"), "ANNA");
-  EXPECT_EQ(Field(saved, "lives"), "4");
-  EXPECT_EQ(Field(saved, "level"), "20");
-  EXPECT_GT(std::stoi(Field(saved, "score")), 10) << "the diamond and the time bonus";
+  EXPECT_EQ(DumpField(saved, "hero"), "1");
+  EXPECT_EQ(DumpField(saved, "playerName"), "ANNA");
+  EXPECT_EQ(DumpField(saved, "lives"), "4");
+  EXPECT_EQ(DumpField(saved, "level"), "20");
+  EXPECT_GT(std::stoi(DumpField(saved, "score")), 10) << "the diamond and the time bonus";
   // Juniper's level 20 is cave 40: completed with all its diamonds; level 21, cave 41, is open.
-  EXPECT_EQ(Field(saved, "completed"), "00000000000100000000000000000000");
-  EXPECT_EQ(Field(saved, "unlocked").substr(10, 2), "03");
-  EXPECT_EQ(Field(saved, "score"), Field(dir.Read("won.txt"), "score")) << "saving leaves the game as it was";
+  EXPECT_EQ(DumpField(saved, "completed"), "00000000000100000000000000000000");
+  EXPECT_EQ(DumpField(saved, "unlocked").substr(10, 2), "03");
+  EXPECT_EQ(DumpField(saved, "score"), DumpField(dir.Read("won.txt"), "score")) << "saving leaves the game as it was";
 
   GameRun second = RunScript(dir, ShotsIntoBuildDir(std::string(kLoadSlot2) + "dump " + dir.File("loaded.txt") + "\n" +
                                             "# the map stands on level 20; its cave can be played again\n"
@@ -81,7 +73,7 @@ TEST(Journey, SaveRestartAndLoadSlot2) {
                                             "expect lives 4\n"));
   ASSERT_EQ(second.exitCode, 0) << second.errors;
   const std::string loaded = dir.Read("loaded.txt");
-  for (const char* name : kFields) EXPECT_EQ(Field(loaded, name), Field(saved, name)) << name;
+  for (const char* name : kSavedGameFields) EXPECT_EQ(DumpField(loaded, name), DumpField(saved, name)) << name;
 }
 
 }  // namespace

@@ -114,3 +114,14 @@ void PngSize(const std::string& png, uint32_t& width, uint32_t& height) {
   width = png.size() > 24 ? be32(16) : 0;
   height = png.size() > 24 ? be32(20) : 0;
 }
+
+const char* const kStartToMapByKeys =
+    "wait 3000\nexpect screen 1\n"
+    "press return\nwait 700\nexpect screen 3\n"
+    "press return\nwait 700\nexpect screen 2\n"
+    "press return\nwait 700\nexpect screen 10\n"
+    "press return\nwait 700\nexpect screen 11\n";
+
+const char* const kMapIntoLevel20ByKeys =
+    "wait 2500\npress return\nwait 700\nexpect screen 12\n"
+    "press return\nwait 600\nexpect screen 13\nexpect level 20\n";

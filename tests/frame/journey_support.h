@@ -44,3 +44,6 @@ extern const char* const kMapSaveIntoSlot2;
 std::string DumpField(const std::string& dump, const char* name);
 // Width and height from a PNG's header chunk (0 when it has none).
 void PngSize(const std::string& png, uint32_t& width, uint32_t& height);
+// The same two ways by keys alone: Return on each screen's default, and on the hero's level.
+extern const char* const kStartToMapByKeys;
+extern const char* const kMapIntoLevel20ByKeys;

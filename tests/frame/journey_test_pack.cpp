@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,3 +60,6 @@ std::string ShotsIntoBuildDir(std::string script) {
 bool CopyTestCavePack(const ScratchDir& dir) {
   return BuildPackWithLevels(LevelTableText(), dir.File("PACK0.DAT"));
 }
+
+const char* const kSavedGameFields[10] = {"hero",     "playerName",  "score",     "lives",    "level",
+                                          "levelToStart", "unlocked", "allDiamonds", "completed", "hintShown"};

@@ -15,3 +15,6 @@ std::string ShotsIntoBuildDir(std::string script);
 
 // The route through the test cave from the hero's start to the exit.
 extern const char* const kTestCaveRoute;
+
+// The fields of a state dump that a saved game keeps (read them with DumpField).
+extern const char* const kSavedGameFields[10];

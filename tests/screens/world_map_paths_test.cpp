@@ -82,6 +82,44 @@ TEST_F(MapRules, PathwaysOpenWithinAWorldAndAcrossOnlyOverOpenLevels) {
   EXPECT_FALSE(PathOpen(30, 45));
 }
 
+// The arrows' walk: the open level one step along the pathways, in the arrow's direction on the
+// map. Tobin's level 0 lies up and to the right of his level 20, level 21 up and to the left;
+// Juniper's level 0 lies up, her level 21 up and to the right.
+TEST_F(MapRules, TheNeighbourInAnArrowsDirectionIsTheNextOpenLevelThatWay) {
+  const struct {
+    int hero;
+    bool level21Open;
+    int dx, dy;
+    int neighbour;
+  } kCases[] = {
+      {0, false, 1, 0, 0},   {0, false, 0, -1, 0},  {0, false, -1, 0, -1}, {0, false, 0, 1, -1},
+      {0, true, -1, 0, 21},  {0, true, 0, -1, 0},   {1, false, 0, -1, 0},  {1, false, 1, 0, -1},
+      {1, true, 1, 0, 21},   {1, true, -1, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    UseHero(c.hero);
+    for (auto& byte : Game.unlocked) byte = 0;
+    OpenLevels(0, c.level21Open ? 21 : 20);
+    EXPECT_EQ(NeighbourLevel(20, c.dx, c.dy), c.neighbour)
+        << "hero " << c.hero << " (" << c.dx << ", " << c.dy << ") 21 open " << c.level21Open;
+  }
+  // World 2's loop: level 40 has three neighbours, 39 back to world 1, 41, and 59 over the join;
+  // an arrow straight towards one of them picks it. Level 42 is two steps away.
+  UseHero(0);
+  OpenLevels(0, 99);
+  const MapPoint from = MapPositions[40];
+  for (int level : {39, 41, 59, 42}) {
+    const int picked = NeighbourLevel(40, MapPositions[level].x - from.x, MapPositions[level].y - from.y);
+    if (level == 42) {
+      EXPECT_NE(picked, 42);
+    } else {
+      EXPECT_EQ(picked, level);
+    }
+  }
+  EXPECT_EQ(NeighbourLevel(-1, 1, 0), -1);
+  EXPECT_EQ(NeighbourLevel(100, 1, 0), -1);
+}
+
 // Follows NextStep from one level to another.
 std::vector<int> Way(int from, int to) {
   std::vector<int> way;

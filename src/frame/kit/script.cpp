@@ -1,5 +1,6 @@
 #include "frame/kit/script.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
@@ -28,9 +29,38 @@ bool IsKeyName(const std::string& word) {
          word == "action" || word == "select";
 }
 
+// Keys by their own name, as key codes (a letter alone is its key too).
+struct NamedKey {
+  const char* name;
+  int code;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"backspace", 8},  {"tab", 9},         {"return", 13},      {"enter", 13},       {"shift", 16},
+    {"pause", 19},     {"escape", 27},     {"space", 32},       {"pageup", 33},      {"pagedown", 34},
+    {"end", 35},       {"home", 36},       {"arrowleft", 37},   {"arrowup", 38},     {"arrowright", 39},
+    {"arrowdown", 40}, {"delete", 46},     {"f1", 112},         {"minus", 189},
+};
+
+// The key code that types a character: letters (either case), digits and '-'; 0 for others.
+int KeyOfCharacter(char c) {
+  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+  return c == '-' ? 189 : 0;
+}
+
 bool ParseKey(const std::string& word, ScriptCommand& command) {
   if (IsKeyName(word)) {
     command.keyName = word;
+    return true;
+  }
+  for (const NamedKey& key : kNamedKeys) {
+    if (word == key.name) {
+      command.event.a = key.code;
+      return true;
+    }
+  }
+  if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
+    command.event.a = KeyOfCharacter(word[0]);
     return true;
   }
   uint32_t code;
@@ -101,6 +131,22 @@ bool ParseLine(int line, const std::vector<std::string>& words, Script& script, 
     }
     out.push_back(command);
     if (press) {
+      out.push_back(MakeFrames(line, 1));
+      command.event.kind = KitEvent::KeyUp;
+      out.push_back(command);
+    }
+    return true;
+  }
+  if (verb == "type" && n == 2) {
+    // Each character a press of its key: down, one frame, up.
+    for (char c : words[1]) {
+      ScriptCommand command = MakeInput(line, KitEvent::KeyDown);
+      command.event.a = KeyOfCharacter(c);
+      if (command.event.a == 0) {
+        why = "type takes letters, digits and '-'";
+        return false;
+      }
+      out.push_back(command);
       out.push_back(MakeFrames(line, 1));
       command.event.kind = KitEvent::KeyUp;
       out.push_back(command);

@@ -1,0 +1,151 @@
+// Journeys played with the keyboard alone. The first: a new game as Juniper with a typed name,
+// the introduction, the map into the test cave, the cave won, the in-game menu with Escape,
+// the game saved into slot 2, the program closed; a second start loads slot 2 and plays the same
+// cave. The second: every menu screen reached by keys, and Escape backing out of each one that
+// has a way back. Both in both orientations, with a look at the focus on each kind of screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "journey_support.h"
+#include "journey_test_pack.h"
+
+namespace {
+
+constexpr const char* kNewGameByKeys =
+    "# the title: Return takes New Game, where the focus rests unshown\n"
+    "wait 3000\nexpect screen 1\n"
+    "press return\nwait 700\nexpect screen 3\n"
+    "# the first arrow shows the focus on Ok; up to Tobin, right to Juniper, Return picks her\n"
+    "press arrowup\nwait 50\nshot SHOTS/keys_hero.png\n"
+    "press arrowup\npress arrowright\npress return\nwait 100\nexpect hero 1\n"
+    "# down to Cancel, left to Ok, Return: the name entry shows JUNIPER\n"
+    "press arrowdown\npress arrowleft\npress return\nwait 700\nexpect screen 2\n"
+    "# seven backspaces, ANNA typed, Return\n"
+    "press backspace\npress backspace\npress backspace\npress backspace\npress backspace\npress backspace\n"
+    "press backspace\ntype anna\nwait 100\nexpect playerName ANNA\n"
+    "press arrowleft\nwait 50\nshot SHOTS/keys_name.png\n"
+    "press return\nwait 700\nexpect screen 10\n"
+    "# the introduction: the first arrow shows the focus, Return goes on to the map\n"
+    "press arrowdown\nwait 50\nshot SHOTS/keys_introduction.png\n"
+    "press return\nwait 700\nexpect screen 11\n"
+    "# Return on the hero's own level: the hint; Return on its Ok: the cave\n"
+    "wait 2500\npress return\nwait 700\nexpect screen 12\n"
+    "press tab\nwait 50\nshot SHOTS/keys_hints.png\n"
+    "press return\nwait 600\nexpect screen 13\nexpect level 20\n";
+
+constexpr const char* kSaveByKeysAndClose =
+    "# Escape on the map: the in-game menu; the first arrow shows Resume, two more: Save Game\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "press arrowdown\npress arrowdown\npress arrowdown\nwait 50\nshot SHOTS/keys_menu.png\n"
+    "press return\nwait 700\nexpect screen 21\n"
+    "# the focus rests on the first free slot, 0: down to slot 2\n"
+    "press arrowdown\npress arrowdown\npress arrowdown\nwait 50\nshot SHOTS/keys_save.png\n"
+    "press return\nwait 700\n"
+    "# the score entered the high scores: any key goes on to the title\n"
+    "expect screen 4\n"
+    "press space\nwait 700\nexpect screen 1\n"
+    "# Escape asks to close the program; Return on its Ok closes it\n"
+    "press escape\nwait 700\nexpect screen 9\n"
+    "press return\nwait 700\nexpect screen 30\n";
+
+constexpr const char* kLoadByKeys =
+    "wait 3000\nexpect screen 1\n"
+    "# down to Load Game (the first arrow shows New Game)\n"
+    "press arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 5\n"
+    "# the focus rests on the first used slot, 2\n"
+    "press tab\nwait 50\nshot SHOTS/keys_load.png\n"
+    "press return\nwait 700\nexpect screen 11\nexpect level 20\n"
+    "wait 2500\npress return\nwait 700\nexpect screen 12\n"
+    "press return\nwait 600\nexpect screen 13\nexpect level 20\n";
+
+class KeyboardJourney : public testing::TestWithParam<Orientation> {};
+
+TEST_P(KeyboardJourney, NewGameSavedAndLoadedAgain) {
+  ScratchDir dir;
+  ASSERT_TRUE(CopyTestCavePack(dir));
+  ChooseOrientation(dir, GetParam());
+  GameRun first = RunScript(dir, ForOrientation(std::string(kNewGameByKeys) + kTestCaveRoute + kSaveByKeysAndClose +
+                                                    "dump " + dir.File("saved.txt") + "\n",
+                                                GetParam()));
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  const std::string saved = dir.Read("saved.txt");
+  EXPECT_EQ(DumpField(saved, "hero"), "1");
+  EXPECT_EQ(DumpField(saved, "playerName"), "ANNA");
+  EXPECT_EQ(DumpField(saved, "completed"), "00000000000100000000000000000000") << "Juniper's level 20 is cave 40";
+
+  GameRun second = RunScript(dir, ForOrientation(std::string(kLoadByKeys) + "dump " + dir.File("loaded.txt") + "\n",
+                                                 GetParam()));
+  ASSERT_EQ(second.exitCode, 0) << second.errors;
+  const std::string loaded = dir.Read("loaded.txt");
+  for (const char* name : kSavedGameFields) EXPECT_EQ(DumpField(loaded, name), DumpField(saved, name)) << name;
+}
+
+constexpr const char* kTitleScreensByKeys =
+    "wait 3000\nexpect screen 1\n"
+    "press arrowdown\nwait 50\nshot SHOTS/keys_title.png\n"
+    "# High Scores, two down; any key, Escape too, goes back\n"
+    "press arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 4\n"
+    "press escape\nwait 700\nexpect screen 1\n"
+    "# Load Game by Tab (the first Tab shows the focus); Escape is its Cancel\n"
+    "press tab\npress tab\npress return\nwait 700\nexpect screen 5\n"
+    "press escape\nwait 700\nexpect screen 1\n"
+    "# Settings by Shift+Tab from New Game, round over Exit\n"
+    "press tab\nkey down shift\npress tab\npress tab\nkey up shift\npress return\nwait 700\nexpect screen 6\n"
+    "press arrowup\nwait 50\nshot SHOTS/keys_settings.png\n"
+    "# up to the controls picture: Define Controls, then its Select Control Method button\n"
+    "press arrowup\npress return\nwait 700\nexpect screen 7\n"
+    "press arrowup\npress arrowup\nwait 50\nshot SHOTS/keys_define_controls.png\n"
+    "press return\nwait 700\nexpect screen 8\n"
+    "press arrowup\npress pagedown\nwait 50\nshot SHOTS/keys_control_method.png\n"
+    "# Escape backs out of the three: Control Method, Define Controls, Settings\n"
+    "press escape\nwait 700\nexpect screen 7\n"
+    "press escape\nwait 700\nexpect screen 6\n"
+    "press escape\nwait 700\nexpect screen 1\n"
+    "# Escape backs out of the hero selection and of the name entry\n"
+    "press return\nwait 700\nexpect screen 3\npress escape\nwait 700\nexpect screen 1\n"
+    "press return\nwait 700\nexpect screen 3\npress return\nwait 700\nexpect screen 2\n"
+    "press escape\nwait 700\nexpect screen 1\n"
+    "# Escape on the title asks to close the program; Escape there is Cancel\n"
+    "press escape\nwait 700\nexpect screen 9\n"
+    "press tab\nwait 50\nshot SHOTS/keys_close_program.png\n"
+    "press escape\nwait 700\nexpect screen 1\n";
+
+constexpr const char* kMapScreensByKeys =
+    "# Right walks to the open neighbour, level 0, and Down back to level 20\n"
+    "wait 2500\npress arrowright\nwait 3000\nexpect level 0\n"
+    "press arrowdown\nwait 3000\nexpect level 20\n"
+    "# Escape: the in-game menu; four arrows down to Help\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "press arrowdown\npress arrowdown\npress arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 22\n"
+    "# Right and Page Down turn to the item page; the bomb's help; Escape leaves the help\n"
+    "press arrowright\nwait 50\npress pagedown\nwait 50\npress arrowdown\nwait 50\nshot SHOTS/keys_help_items.png\n"
+    "press tab\npress return\nwait 100\nexpect screen 22\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "# Save Game, three down: Escape is its Cancel, back to the menu\n"
+    "press arrowdown\npress arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 21\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "# the last row, Exit Game: Escape is Cancel\n"
+    "press arrowup\nkey down shift\npress tab\npress tab\nkey up shift\npress return\nwait 700\nexpect screen 23\n"
+    "press tab\nwait 50\nshot SHOTS/keys_exit_game.png\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "# Escape on the menu goes back as Resume does: the map\n"
+    "press escape\nwait 700\nexpect screen 11\n"
+    "# the menu again, Exit Game, Ok: the title\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "press arrowup\nkey down shift\npress tab\npress tab\nkey up shift\npress return\nwait 700\nexpect screen 23\n"
+    "press return\nwait 700\nexpect screen 1\n";
+
+TEST_P(KeyboardJourney, EveryMenuScreenByKeysAndEscapeBacksOut) {
+  ScratchDir dir;
+  dir.AddPack();
+  ChooseOrientation(dir, GetParam());
+  GameRun run = RunScript(dir, ForOrientation(std::string(kTitleScreensByKeys) + "# Tobin, on to the map\n" +
+                                                  kStartToMapByKeys + kMapScreensByKeys, GetParam()));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, KeyboardJourney, testing::Values(Orientation::Portrait, Orientation::Landscape),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+}  // namespace
