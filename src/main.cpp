@@ -8,6 +8,7 @@
 #include "audio/sound.h"
 #include "data/file_places.h"
 #include "data/pack.h"
+#include "editor/editor.h"
 #include "frame/custom_caves.h"
 #include "frame/game_app.h"
 #include "frame/kit/kit.h"
@@ -33,6 +34,8 @@ void PrintHelp() {
       "  --fullscreen     start in fullscreen (F11 toggles; default: as last time)\n"
       "  --dir DIR        read %s from DIR and keep the player's files there\n"
       "  --caves FILE     play the caves of FILE in place of the built-in ones of their rows\n"
+      "  --edit FILE      edit a cave of FILE (made when missing) in the cave editor\n"
+      "  --cave N         with --edit: the cave of row N (default: the file's first)\n"
       "  --record FILE    write this session as a replayable script\n"
       "  --headless       run without window and sound\n"
       "  --script FILE    headless: run the commands of FILE\n"
@@ -93,6 +96,8 @@ int PrepareStart(bool headless) {
 int main(int argc, char** argv) {
   KitOptions options;
   const char* cavesPath = nullptr;
+  const char* editPath = nullptr;
+  long editRow = -1;
   bool help = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -132,6 +137,15 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(arg, "--caves") == 0) {
       if (value == nullptr) return OptionError(" needs a file name", arg);
       cavesPath = argv[++i];
+    } else if (std::strcmp(arg, "--edit") == 0) {
+      if (value == nullptr) return OptionError(" needs a file name", arg);
+      editPath = argv[++i];
+    } else if (std::strcmp(arg, "--cave") == 0) {
+      if (value == nullptr || !ParseCount(value, 0, kLevelTableRows - 1, number)) {
+        return OptionError(" needs a row from 0 to 119", arg);
+      }
+      editRow = number;
+      ++i;
     } else if (std::strcmp(arg, "--dir") == 0) {
       if (value == nullptr) return OptionError(" needs a folder", arg);
       SetProgramDir(argv[++i]);
@@ -151,6 +165,15 @@ int main(int argc, char** argv) {
   if (const int failed = PrepareStart(options.headless)) return failed;
   // Headless runs (tests, replays) leave the window's place alone.
   if (!options.headless) LoadWindowPlace(options.window);
+  if (editPath != nullptr) {
+    std::string error;
+    if (!OpenEditedCave(editPath, static_cast<int>(editRow), error)) {
+      std::fprintf(stderr, "delvers: %s\n", error.c_str());
+      return kUsageExit;
+    }
+    static EditorApp editor;  // after --dir, like the game: it reads the stored settings
+    return KitRun(editor, options);
+  }
   static GameApp app;  // constructed after --dir: it reads the stored settings from there
   const int exitCode = KitRun(app, options);
   KitWindowPlace place;

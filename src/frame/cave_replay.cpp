@@ -131,6 +131,16 @@ void ResetPlayState(unsigned seed) {
   }
 }
 
+void StartCaveOfRow(int row, unsigned seed) {
+  ResetPlayState(seed);
+  int hero = 0;
+  Game.levelToStart = LevelIndexOfRow(row, hero);
+  Game.hero = hero;
+  BuildLevelOrder(hero);
+  StartCave(true);
+  ClearSoundTrail();
+}
+
 ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
                             const ReplayObserver& observer, const StepObserver& stepObserver) {
   Player player{observer, {}};
@@ -141,13 +151,7 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
     result.failure = "row not in the level table";
     return result;
   }
-  ResetPlayState(seed);
-  int hero = 0;
-  Game.levelToStart = LevelIndexOfRow(row, hero);
-  Game.hero = hero;
-  BuildLevelOrder(hero);
-  StartCave(true);
-  ClearSoundTrail();
+  StartCaveOfRow(row, seed);
 
   bool playing = true;
   for (size_t i = 0; i < steps.size() && playing; ++i) {

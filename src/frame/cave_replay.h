@@ -29,6 +29,10 @@ using StepObserver = std::function<void(const SolutionStep& step, int frames, in
 // between caves, and seeds the random generator.
 void ResetPlayState(unsigned seed);
 
+// Starts table row `row` (the level table must hold it) from a fresh play state, for the hero
+// whose world holds the row, as a new game would.
+void StartCaveOfRow(int row, unsigned seed);
+
 // Plays table row `row` (the level table must be parsed and hold it) with the moves of
 // `solution`, seeding the random generator with `seed`.
 ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,

@@ -146,3 +146,18 @@ void SpliceCustomCaves() {
 }
 
 const std::string& CustomCaveSetName() { return setName; }
+
+void UseEditedCave(const CaveSource& cave) {
+  // The table as parsed from the pack, kept from the first test on: a row spliced for an earlier
+  // test points into text that the next splice frees.
+  static LevelInfo parsed[kMaxLevelRows];
+  static int parsedRows = -1;
+  if (parsedRows < 0) {
+    std::memcpy(parsed, LevelTable, sizeof parsed);
+    parsedRows = LevelRowCount;
+  }
+  std::memcpy(LevelTable, parsed, sizeof parsed);
+  LevelRowCount = parsedRows;
+  customCaves = {cave};
+  SpliceCustomCaves();
+}

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "cave/cave_source.h"
+
 // Reads FILE and checks every rule of each cave; a cave that comes with a solution must be won by
 // it. Prints one line per fault on stderr and returns false when there is any.
 bool LoadCustomCaves(const char* path);
@@ -14,3 +16,7 @@ void SpliceCustomCaves();
 // The set being played: empty for the built-in game, else the file's name with a hash of its
 // contents, so that each set (and each version of it) keeps its own saves and scores.
 const std::string& CustomCaveSetName();
+
+// The editor's test run: `cave` alone takes the place of its row in the level table (the
+// built-in rows stay as they were parsed).
+void UseEditedCave(const CaveSource& cave);

@@ -236,9 +236,12 @@ void ContinueMove(int direction, bool forced) {
   QueueMove(direction);
 }
 
+int32_t LastTakenMove;
+
 int TakeQueuedMove() {
   int command = MoveQueue.command;
   MoveQueue.command = 0;
+  LastTakenMove = command;
   return command;
 }
 

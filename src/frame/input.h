@@ -50,6 +50,8 @@ void QueueMove(int direction);
 void ContinueMove(int direction, bool forced);
 // Takes the waiting command out of the queue (0 when none).
 int TakeQueuedMove();
+// The command TakeQueuedMove last handed out, for the editor's route recorder.
+extern int32_t LastTakenMove;
 void ClearMoveQueue();
 
 // A touch in the playfield starts stylus steering relative to the touched cell.

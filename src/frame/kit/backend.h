@@ -8,7 +8,10 @@
 #include "frame/kit/kit.h"
 
 struct KitEvent {
-  enum Kind : uint8_t { KeyDown, KeyUp, StylusDown, StylusMove, StylusUp, Suspend, Resume, Quit };
+  enum Kind : uint8_t {
+    KeyDown, KeyUp, StylusDown, StylusMove, StylusUp, Suspend, Resume, Quit,
+    RightDown, RightMove, RightUp  // the second mouse button (move: while it is held)
+  };
   Kind kind = Quit;
   int a = 0;  // key code, stylus x, or for Resume the milliseconds spent in the background
   int b = 0;  // stylus y

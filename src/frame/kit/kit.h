@@ -97,6 +97,10 @@ struct KitApp {
   virtual void OnStylusDown(int /*x*/, int /*y*/) {}
   virtual void OnStylusMove(int /*x*/, int /*y*/) {}
   virtual void OnStylusUp(int /*x*/, int /*y*/) {}
+  // The second mouse button, where there is a mouse (the editor drags the view with it).
+  virtual void OnRightDown(int /*x*/, int /*y*/) {}
+  virtual void OnRightMove(int /*x*/, int /*y*/) {}
+  virtual void OnRightUp(int /*x*/, int /*y*/) {}
 
   // Support for the scripted driver: the game's state as "name: value" lines, and the key
   // currently bound to a named action ("left", "right", "up", "down", "action", "select"),

@@ -13,6 +13,9 @@ bool EventScriptLine(const KitEvent& event, char* out, int capacity) {
     case KitEvent::StylusUp: std::snprintf(out, capacity, "stylus up %d %d", event.a, event.b); return true;
     case KitEvent::Suspend: std::snprintf(out, capacity, "suspend"); return true;
     case KitEvent::Resume: std::snprintf(out, capacity, "resume %d", event.a); return true;
+    case KitEvent::RightDown: std::snprintf(out, capacity, "right down %d %d", event.a, event.b); return true;
+    case KitEvent::RightMove: std::snprintf(out, capacity, "right move %d %d", event.a, event.b); return true;
+    case KitEvent::RightUp: std::snprintf(out, capacity, "right up %d %d", event.a, event.b); return true;
     case KitEvent::Quit: return false;
   }
   return false;

@@ -44,6 +44,9 @@ void Dispatch(const KitEvent& event) {
     case KitEvent::StylusDown: app.OnStylusDown(event.a, event.b); break;
     case KitEvent::StylusMove: app.OnStylusMove(event.a, event.b); break;
     case KitEvent::StylusUp: app.OnStylusUp(event.a, event.b); break;
+    case KitEvent::RightDown: app.OnRightDown(event.a, event.b); break;
+    case KitEvent::RightMove: app.OnRightMove(event.a, event.b); break;
+    case KitEvent::RightUp: app.OnRightUp(event.a, event.b); break;
     case KitEvent::Suspend:
       if (!kit.suspended) {
         kit.suspended = true;

@@ -153,16 +153,17 @@ bool ParseLine(int line, const std::vector<std::string>& words, Script& script, 
     }
     return true;
   }
-  if ((verb == "stylus" && n == 4) || (verb == "tap" && n == 3)) {
+  if ((verb == "stylus" && n == 4) || (verb == "right" && n == 4) || (verb == "tap" && n == 3)) {
     bool tap = verb == "tap";
+    bool right = verb == "right";
     const std::string& how = words[1];
     KitEvent::Kind kind = tap ? KitEvent::StylusDown
-                          : how == "down" ? KitEvent::StylusDown
-                          : how == "move" ? KitEvent::StylusMove
-                          : how == "up"   ? KitEvent::StylusUp
+                          : how == "down" ? (right ? KitEvent::RightDown : KitEvent::StylusDown)
+                          : how == "move" ? (right ? KitEvent::RightMove : KitEvent::StylusMove)
+                          : how == "up"   ? (right ? KitEvent::RightUp : KitEvent::StylusUp)
                                           : KitEvent::Quit;
     if (kind == KitEvent::Quit) {
-      why = "stylus needs 'down', 'move' or 'up'";
+      why = "stylus and right need 'down', 'move' or 'up'";
       return false;
     }
     ScriptCommand command = MakeInput(line, kind);

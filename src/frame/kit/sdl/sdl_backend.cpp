@@ -280,6 +280,8 @@ class SdlBackend final : public KitBackend {
     }
     if (stylusHeld_) Push(KitEvent::StylusUp, stylusX_, stylusY_);
     stylusHeld_ = false;
+    if (rightHeld_) Push(KitEvent::RightUp, stylusX_, stylusY_);
+    rightHeld_ = false;
   }
 
   void Translate(const SDL_Event& e) {
@@ -302,17 +304,34 @@ class SdlBackend final : public KitBackend {
         Release(KitKeyOf(e.key.keysym.sym));
         break;
       case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_RIGHT && !rightHeld_) {
+          rightHeld_ = true;
+          int x = 0, y = 0;
+          ToLogical(e.button.x, e.button.y, x, y);
+          Push(KitEvent::RightDown, x, y);
+        }
         if (e.button.button != SDL_BUTTON_LEFT || stylusHeld_) break;
         stylusHeld_ = true;
         ToLogical(e.button.x, e.button.y, stylusX_, stylusY_);
         Push(KitEvent::StylusDown, stylusX_, stylusY_);
         break;
       case SDL_MOUSEMOTION:
+        if (rightHeld_) {
+          int x = 0, y = 0;
+          ToLogical(e.motion.x, e.motion.y, x, y);
+          Push(KitEvent::RightMove, x, y);
+        }
         if (!stylusHeld_) break;
         ToLogical(e.motion.x, e.motion.y, stylusX_, stylusY_);
         Push(KitEvent::StylusMove, stylusX_, stylusY_);
         break;
       case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_RIGHT && rightHeld_) {
+          rightHeld_ = false;
+          int x = 0, y = 0;
+          ToLogical(e.button.x, e.button.y, x, y);
+          Push(KitEvent::RightUp, x, y);
+        }
         if (e.button.button != SDL_BUTTON_LEFT || !stylusHeld_) break;
         stylusHeld_ = false;
         ToLogical(e.button.x, e.button.y, stylusX_, stylusY_);
@@ -464,6 +483,7 @@ class SdlBackend final : public KitBackend {
   bool suspended_ = false;
   uint64_t suspendedAt_ = 0;
   bool stylusHeld_ = false;
+  bool rightHeld_ = false;
   int stylusX_ = 0, stylusY_ = 0;
   uint8_t holds_[256] = {};
   Pad pads_[kMaxPads];

@@ -1,0 +1,211 @@
+// Drawing the editor: the cave in the playfield square with the game's own pictures, the palette
+// where the status bar stands, the settings page with the hint laid out as its screen shows it,
+// and the questions.
+#include <cstdio>
+#include <string>
+
+#include "cave/elements.h"
+#include "editor/editor.h"
+#include "frame/frame_state.h"
+#include "view/camera.h"
+#include "view/element_images.h"
+#include "view/text.h"
+
+const int kPaletteElements[] = {
+    Empty, Dirt, HeroStart, ExitClosed, Diamond, Boulder, FallingBlock, Wall, PassWall, ChangeWall,
+    SteelWall1, SteelWall2, SteelWall3, SteelWall4, SteelWall5, SteelWall6, RightCreature, LeftCreature,
+    WanderCreature, GrowthDiamond, GrowthDeadly, Hammer, Bomb, LitBomb, Tnt, Detonator, DetonatorDown,
+    TurnLever, Boot, FreezeItem, ReverseItem, DoubleTimeItem, LifeItem, TimeItem, Door1, Door2, Door3,
+    DoorOpen1, DoorOpen2, DoorOpen3, Key1, Key2, Key3, GateClosed, GateOpen, GateSwitchA, GateSwitchB,
+    PassWallBoulder, PassWallDiamond, ChangeWallDiamond, ChangeWallBoulder};
+const int kPaletteCount = static_cast<int>(sizeof kPaletteElements / sizeof kPaletteElements[0]);
+
+namespace {
+
+constexpr int kSwatch = 16;  // a palette picture's side
+constexpr Pixel kBlack = RGB565(0, 0, 0);
+constexpr Pixel kWhite = RGB565(255, 255, 255);
+constexpr Pixel kYellow = RGB565(255, 224, 0);
+constexpr Pixel kGrey = RGB565(96, 96, 96);
+constexpr Pixel kPanel = RGB565(24, 24, 48);
+
+bool InLandscape() { return Landscape != 0; }
+// The palette's top-left corner and how many pictures a row holds.
+int PaletteLeft() { return InLandscape() ? 240 : 0; }
+int PaletteTop() { return InLandscape() ? 0 : 242; }
+int PaletteColumns() { return InLandscape() ? 5 : 15; }
+// Characters of small print a line holds beside or under the view.
+int PanelColumns() { return InLandscape() ? 11 : 33; }
+
+const char* const kNames[kElementCount] = {
+    "Empty",          "Dirt",           "Start",           "Exit",            "Diamond",
+    "Boulder",        "Falling block",  "Wall",            "Passage wall",    "Change wall",
+    "Steel wall",     "Steel wall 2",   "Steel wall 3",    "Steel wall 4",    "Steel wall 5",
+    "Steel wall 6",   "Right creature", "Left creature",   "Diamond growth",  "Deadly growth",
+    "Hammer",         "Bomb",           "TNT",             "Detonator",       "Turn lever",
+    "Boot",           "Freeze",         "Reverse",         "Double time",     "Extra life",
+    "Time",           "Door 1",         "Door 2",          "Door 3",          "Key 1",
+    "Key 2",          "Key 3",          "Gate",            "Open gate",       "Gate switch A",
+    "Gate switch B",  "Hero",           "Explosion",       "Open exit",       "Lit bomb",
+    "Passage boulder", "Change diamond", "Passage diamond", "Change boulder",  "Open door 1",
+    "Open door 2",    "Open door 3",    "Detonator down",  "Wanderer"};
+
+// The hero whose world holds the row, and whose own tile set set 5 means.
+int HeroOfRow(int row) { return row >= 40 && row < 60 ? 1 : 0; }
+
+// The start shows the hero who will stand there.
+const Surface* PictureOf(int code) { return Images[ElementImage[code == HeroStart ? Hero : code]]; }
+
+void DrawCave() {
+  const CaveSource& cave = Editor.edit.cave;
+  FillBox(Rect{0, 0, kViewSize, kViewSize}, kBlack);
+  SetClip(Rect{0, 0, kViewSize, kViewSize});
+  for (int row = 0; row < kViewSize / kTileSize; ++row) {
+    for (int column = 0; column < kViewSize / kTileSize; ++column) {
+      const int x = Editor.viewX + column, y = Editor.viewY + row;
+      if (x >= cave.Width() || y >= cave.Height()) continue;
+      const int code = static_cast<unsigned char>(cave.map[y][x]) - 32;
+      if (code >= 0 && code < kElementCount) DrawSurface(column * kTileSize, row * kTileSize, PictureOf(code));
+    }
+  }
+  const int cx = (Editor.cursorX - Editor.viewX) * kTileSize, cy = (Editor.cursorY - Editor.viewY) * kTileSize;
+  FrameBox(Rect{cx, cy, cx + kTileSize - 1, cy + kTileSize - 1}, kYellow);
+  FrameBox(Rect{cx + 1, cy + 1, cx + kTileSize - 2, cy + kTileSize - 2}, kBlack);
+  SelectTarget(ScreenSurface());
+}
+
+// Text cut into lines of `columns` characters, at spaces where it can.
+std::vector<std::string> Wrapped(const std::string& text, int columns) {
+  std::vector<std::string> out;
+  std::string rest = text;
+  while (static_cast<int>(rest.size()) > columns) {
+    size_t cut = rest.rfind(' ', columns);
+    if (cut == std::string::npos || cut == 0) cut = columns;
+    out.push_back(rest.substr(0, cut));
+    rest = rest.substr(cut == static_cast<size_t>(columns) ? cut : cut + 1);
+  }
+  out.push_back(rest);
+  return out;
+}
+
+void DrawPanelText(int y) {
+  const int code = Editor.hovered >= 0 ? Editor.hovered : Editor.chosen;
+  char line[96];
+  std::snprintf(line, sizeof line, "%s  %d,%d  %dx%d%s", ElementName(code), Editor.cursorX, Editor.cursorY,
+                Editor.edit.cave.Width(), Editor.edit.cave.Height(), Editor.edit.changed ? " *" : "");
+  std::vector<std::string> lines = Wrapped(line, PanelColumns());
+  if (!Editor.status.empty()) {
+    for (const std::string& news : Wrapped(Editor.status, PanelColumns())) lines.push_back(news);
+  }
+  for (const std::string& text : lines) {
+    if (y > DisplayHeight() - 8) break;
+    DrawSmallText(text.c_str(), PaletteLeft() + 1, y);
+    y += 9;
+  }
+}
+
+void DrawPalette() {
+  const int left = PaletteLeft(), top = PaletteTop();
+  FillBox(InLandscape() ? Rect{240, 0, 320, 240} : Rect{0, 240, 240, 320}, kPanel);
+  for (int i = 0; i < kPaletteCount; ++i) {
+    const int x = left + (i % PaletteColumns()) * kSwatch, y = top + (i / PaletteColumns()) * kSwatch;
+    const int code = kPaletteElements[i];
+    DrawSurfaceScaled(Rect{x, y, x + kSwatch, y + kSwatch}, PictureOf(code));
+    if (code == Editor.chosen) FrameBox(Rect{x, y, x + kSwatch - 1, y + kSwatch - 1}, kWhite);
+  }
+  const int rows = (kPaletteCount + PaletteColumns() - 1) / PaletteColumns();
+  DrawPanelText(top + rows * kSwatch + 2);
+}
+
+std::string FieldText(int field) {
+  const CaveSource& c = Editor.edit.cave;
+  switch (field) {
+    case FieldName: return "Name: " + c.name;
+    case FieldHint: return "Hint: " + c.hint;
+    case FieldTime: return "Time: " + std::to_string(c.timeLimit);
+    case FieldNeeded: return "Diamonds needed: " + std::to_string(c.diamondsNeeded);
+    case FieldValue: return "Diamond value: " + std::to_string(c.diamondValue);
+    case FieldExtra: return "Extra value: " + std::to_string(c.extraDiamondValue);
+    case FieldBonus: return "Time bonus: " + std::to_string(c.timeBonus);
+    case FieldEffect: return "Effect time: " + std::to_string(c.effectTime);
+    case FieldTiles: return "Tile set: " + std::to_string(c.tileSet);
+    case FieldLeftEdge: return "Left edge  (width " + std::to_string(c.Width()) + ")";
+    case FieldTopEdge: return "Top edge  (height " + std::to_string(c.Height()) + ")";
+    case FieldRightEdge: return "Right edge";
+    case FieldBottomEdge: return "Bottom edge";
+  }
+  return "";
+}
+
+void DrawSettings() {
+  FillSurface(kBlack);
+  const int columns = InLandscape() ? 21 : 33;
+  for (int field = 0; field < FieldCount; ++field) {
+    std::string text = FieldText(field);
+    if (field == Editor.field) text += "_";
+    // The end of a long text shows, where the typing happens.
+    if (static_cast<int>(text.size()) > columns) text = "..." + text.substr(text.size() - columns + 3);
+    const int y = 2 + field * 10;
+    if (field == Editor.field) FillBox(Rect{0, y - 1, InLandscape() ? 150 : 240, y + 9}, kPanel);
+    DrawSmallText(text.c_str(), 4, y);
+  }
+  // The hint as the hint screen pages it.
+  const int px = InLandscape() ? 150 : 36, py = InLandscape() ? 4 : 136;
+  const int width = 24 * kSmallAdvance + 2, height = 15 * 8 + 2;
+  LayoutText(Editor.edit.cave.hint.c_str(), LongTextLayout);
+  TextPager.currentPage = 0;
+  FrameBox(Rect{px - 2, py - 2, px + width, py + height}, kGrey);
+  DrawTextPage(px, py, Editor.edit.cave.hint.c_str());
+  char pages[48];
+  std::snprintf(pages, sizeof pages, "Hint page 1 of %d", TextPager.pageCount);
+  DrawSmallText(pages, px, py + height + 4);
+  static const char* const kPortraitHelp[] = {"Up, Down: field   Type the text", "Left, Right: less, more (edges)",
+                                              "Tab: cave  F5: test  Ctrl+S: save"};
+  static const char* const kLandscapeHelp[] = {"Up, Down: field", "Left, Right: less, more", "(edges: in, out)",
+                                               "Type the text", "Tab: back to the cave", "F5: test  Ctrl+S: save"};
+  if (InLandscape()) {
+    for (int i = 0; i < 6; ++i) DrawSmallText(kLandscapeHelp[i], 150, 160 + i * 9);
+  } else {
+    for (int i = 0; i < 3; ++i) DrawSmallText(kPortraitHelp[i], 4, 290 + i * 9);
+  }
+}
+
+void DrawQuestion() {
+  const int width = InLandscape() ? 300 : 228;
+  const int columns = (width - 8) / kSmallAdvance;
+  std::vector<std::string> lines;
+  for (const std::string& line : Editor.lines) {
+    for (const std::string& part : Wrapped(line, columns)) lines.push_back(part);
+  }
+  const int shown = std::min<int>(static_cast<int>(lines.size()), (DisplayHeight() - 24) / 9);
+  const int height = shown * 9 + 8;
+  const int left = (DisplayWidth() - width) / 2, top = (DisplayHeight() - height) / 2;
+  FillBox(Rect{left, top, left + width, top + height}, kBlack);
+  FrameBox(Rect{left, top, left + width, top + height}, kWhite);
+  for (int i = 0; i < shown; ++i) DrawSmallText(lines[i].c_str(), left + 4, top + 4 + i * 9);
+}
+
+}  // namespace
+
+const char* ElementName(int code) { return code >= 0 && code < kElementCount ? kNames[code] : ""; }
+
+int PaletteElementAt(int x, int y) {
+  const int column = (x - PaletteLeft()) / kSwatch, row = (y - PaletteTop()) / kSwatch;
+  if (x < PaletteLeft() || y < PaletteTop() || column >= PaletteColumns()) return -1;
+  const int index = row * PaletteColumns() + column;
+  return index < kPaletteCount ? kPaletteElements[index] : -1;
+}
+
+void DrawEditor() {
+  ScreenSurface();
+  SetElementTileSet(Editor.edit.cave.tileSet == 5 ? HeroOfRow(Editor.edit.cave.row) : Editor.edit.cave.tileSet,
+                    0);
+  EditorPage page = Editor.page == EditQuestionPage ? Editor.questionReturn : Editor.page;
+  if (page == EditSettingsPage) {
+    DrawSettings();
+  } else {
+    DrawCave();
+    DrawPalette();
+  }
+  if (Editor.page == EditQuestionPage) DrawQuestion();
+}

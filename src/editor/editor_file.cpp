@@ -1,0 +1,74 @@
+// Opening the edited cave from its file and saving it back: the file's other caves are read and
+// written again with the one reader and writer, and the file is replaced atomically.
+#include <algorithm>
+#include <filesystem>
+
+#include "editor/editor.h"
+#include "store/file_replace.h"
+
+namespace {
+
+constexpr int kNewCaveRow = 20;  // where a new file's cave goes: the first cave of a new game
+constexpr int kNewCaveWidth = 12, kNewCaveHeight = 10;
+
+}  // namespace
+
+bool OpenEditedCave(const char* path, int row, std::string& error) {
+  Editor.path = path;
+  Editor.wantedRow = row;
+  std::vector<CaveSource> caves;
+  std::vector<std::string> errors;
+  std::error_code exists;
+  if (std::filesystem::exists(path, exists)) {
+    if (!ReadCaveFile(path, caves, errors) || !errors.empty()) {
+      error = errors.empty() ? std::string(path) + ": cannot be read" : errors.front();
+      return false;
+    }
+  }
+  auto found = std::find_if(caves.begin(), caves.end(),
+                            [row](const CaveSource& cave) { return row < 0 || cave.row == row; });
+  if (found != caves.end()) {
+    Editor.edit.cave = *found;
+    Editor.savedRow = found->row;
+  } else {
+    Editor.edit.cave = NewCave(row < 0 ? kNewCaveRow : row, kNewCaveWidth, kNewCaveHeight);
+    Editor.savedRow = -1;
+  }
+  return true;
+}
+
+bool SaveEditedCave(bool anyway) {
+  CaveSource& cave = Editor.edit.cave;
+  std::vector<std::string> faults;
+  CheckCave(cave, faults, false);
+  if (!faults.empty() && !anyway) {
+    Editor.lines = faults;
+    return false;
+  }
+  // The file as it is now: another program may have changed its other caves meanwhile.
+  std::vector<CaveSource> caves;
+  std::vector<std::string> errors;
+  std::error_code exists;
+  if (std::filesystem::exists(Editor.path, exists)) ReadCaveFile(Editor.path, caves, errors);
+  caves.erase(std::remove_if(caves.begin(), caves.end(),
+                             [&](const CaveSource& other) {
+                               return other.row == Editor.savedRow || other.row == cave.row;
+                             }),
+              caves.end());
+  caves.push_back(cave);
+  std::stable_sort(caves.begin(), caves.end(),
+                   [](const CaveSource& a, const CaveSource& b) { return a.row < b.row; });
+  std::string text;
+  for (const CaveSource& each : caves) {
+    if (!text.empty()) text += '\n';
+    text += WriteCaveSource(each);
+  }
+  if (!ReplaceFileContents(Editor.path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
+    Editor.status = "Could not write the file!";
+    return false;
+  }
+  Editor.savedRow = cave.row;
+  Editor.edit.changed = false;
+  Editor.status = "Saved.";
+  return true;
+}

@@ -1,0 +1,107 @@
+// The editor's test run: the edited cave plays at once in the real cave screens, and the hero's
+// commands are written down tick by tick in the route notation, to be kept as the cave's route.
+#include "audio/sound.h"
+#include "cave/cave.h"
+#include "cave/elements.h"
+#include "cave/game_state.h"
+#include "data/level_table.h"
+#include "editor/editor.h"
+#include "frame/cave_replay.h"
+#include "frame/custom_caves.h"
+#include "frame/frame_state.h"
+#include "frame/input.h"
+#include "frame/ticks.h"
+#include "screens/screen.h"
+
+namespace {
+
+constexpr unsigned kTestSeed = 1;  // the seed the route is checked with when the file is played
+
+// The character of one tick's command: '.' none, L R U D walk, l r u d act.
+char RouteCharacter(int command) {
+  if (command > kActFlag && command <= kActFlag + 4) return "lrud"[command - kActFlag - 1];
+  if (command >= 1 && command <= 4) return "LRUD"[command - 1];
+  return '.';
+}
+
+bool InCaveScreens(int screen) { return screen == CavePlay || screen == HeroLost || screen == CaveWon; }
+
+}  // namespace
+
+std::string CompressRoute(const std::string& ticks) {
+  std::string out;
+  for (size_t i = 0; i < ticks.size();) {
+    size_t run = 1;
+    while (i + run < ticks.size() && ticks[i + run] == ticks[i]) ++run;
+    out += ticks[i];
+    if (run > 1) out += std::to_string(run);
+    i += run;
+  }
+  return out;
+}
+
+void StartTest() {
+  // The cave as its file would give it back: the defaults filled in, the diamonds counted.
+  std::vector<CaveSource> read;
+  std::vector<std::string> errors;
+  ReadCaveText(WriteCaveSource(Editor.edit.cave), Editor.path, read, errors);
+  if (read.size() != 1 || read[0].Count(static_cast<char>(HeroStart + 32)) != 1 ||
+      read[0].row < 0 || read[0].row >= kLevelTableRows) {
+    Editor.status = "A test needs one start in a cave of row 0 to 119.";
+    return;
+  }
+  Editor.beforeTest = Editor.edit.cave;
+  UseEditedCave(read[0]);
+  StartCaveOfRow(read[0].row, kTestSeed);
+  PreviousScreen = -1;  // the playing screen's first frame
+  FullRedraw = 1;
+  Editor.route.clear();
+  Editor.lastItem = Game.selectedItem;
+  Editor.testWon = false;
+  Editor.allDiamonds = false;
+  Editor.page = EditTestPage;
+}
+
+void TestFrame() {
+  UpdateTicks();
+  ScreenSurface();
+  const bool playing = CurrentScreen == CavePlay && Game.turnAngle == 0;
+  const int32_t ticks = CaveTickCount;
+  const int item = Game.selectedItem;
+  LastTakenMove = 0;
+  ScreenStep(0, 0, false);
+  if (playing && CaveTickCount != ticks) {
+    if (item != Editor.lastItem) Editor.route += "NBHK"[item & 3];
+    Editor.lastItem = item;
+    Editor.route += RouteCharacter(LastTakenMove);
+  }
+  if (RequestedScreen == CaveWon && !Editor.testWon) {
+    Editor.testWon = true;
+    Editor.allDiamonds = Game.diamondsCollected >= CurrentLevel->diamondsTotal;
+  }
+  if (RequestedScreen != CurrentScreen) {
+    if (InCaveScreens(RequestedScreen)) {
+      CurrentScreen = RequestedScreen;  // the cave stays on display, as in the game
+    } else {
+      EndTest();
+    }
+  }
+}
+
+void EndTest() {
+  StopSounds();
+  StopMusic();
+  Editor.edit.cave = Editor.beforeTest;
+  Editor.page = EditMapPage;
+  if (!Editor.testWon) {
+    Editor.status = "Test ended.";
+    return;
+  }
+  Editor.question = AskKeepRoute;
+  Editor.questionReturn = EditMapPage;
+  Editor.page = EditQuestionPage;
+  Editor.lines = {"The cave was won" + std::string(Editor.allDiamonds ? " with every diamond." : "."),
+                  "Moves: " + CompressRoute(Editor.route), "S: keep them as the 'solve' route"};
+  if (Editor.allDiamonds) Editor.lines.push_back("A: keep them as the 'all' route");
+  Editor.lines.push_back("N or Escape: forget them");
+}
