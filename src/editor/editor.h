@@ -70,7 +70,10 @@ struct EditorApp final : KitApp {
   GameApp game;  // the game's start-up and its cave screens, for drawing and testing
 };
 
-// editor_file.cpp: opens the cave (false with a message when the file cannot be read), and saves
+// editor_file.cpp: the cave as its file will give it back (defaults filled in, diamonds counted);
+// false when the writer and reader do not agree on one cave.
+bool CaveAsFileGives(const CaveSource& cave, CaveSource& out);
+// Opens the cave (false with a message when the file cannot be read), and saves
 // it. SaveCave checks first: with faults and !anyway it lists them and returns false.
 bool OpenEditedCave(const char* path, int row, std::string& error);
 bool SaveEditedCave(bool anyway);

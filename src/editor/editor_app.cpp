@@ -131,10 +131,7 @@ void MarkField() {
 void Resize(int step) {
   int edges[4] = {0, 0, 0, 0};
   edges[Editor.field - FieldLeftEdge] = step;
-  CaveEdit trial{Cave(), {}, {}, false};
-  if (!ResizeCave(trial, edges[0], edges[1], edges[2], edges[3])) return;
-  MarkUndoStep(Editor.edit);
-  ResizeCave(Editor.edit, edges[0], edges[1], edges[2], edges[3]);
+  ResizeCave(Editor.edit, edges[0], edges[1], edges[2], edges[3]);  // one undo step each
   KeepInView();
 }
 

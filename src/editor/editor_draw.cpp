@@ -2,13 +2,16 @@
 // where the status bar stands, the settings page with the hint laid out as its screen shows it,
 // and the questions.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "cave/cave.h"
 #include "cave/elements.h"
 #include "editor/editor.h"
 #include "frame/frame_state.h"
 #include "view/camera.h"
 #include "view/element_images.h"
+#include "view/playfield.h"
 #include "view/text.h"
 
 const int kPaletteElements[] = {
@@ -53,25 +56,39 @@ const char* const kNames[kElementCount] = {
 // The hero whose world holds the row, and whose own tile set set 5 means.
 int HeroOfRow(int row) { return row >= 40 && row < 60 ? 1 : 0; }
 
-// The start shows the hero who will stand there.
-const Surface* PictureOf(int code) { return Images[ElementImage[code == HeroStart ? Hero : code]]; }
+// The palette shows the start as the hero who will stand there; a picture's first 24 x 24.
+void DrawSwatch(int x, int y, int code) {
+  const Rect source{0, 0, kTileSize, kTileSize};
+  DrawSurfaceScaled(Rect{x, y, x + kSwatch, y + kSwatch}, Images[ElementImage[code == HeroStart ? Hero : code]], &source);
+}
 
+// The edited map in the cave layers, the start shown as the hero who will stand there, and the
+// playfield's own drawing over it, the camera on the editor's view.
 void DrawCave() {
   const CaveSource& cave = Editor.edit.cave;
-  FillBox(Rect{0, 0, kViewSize, kViewSize}, kBlack);
-  SetClip(Rect{0, 0, kViewSize, kViewSize});
-  for (int row = 0; row < kViewSize / kTileSize; ++row) {
-    for (int column = 0; column < kViewSize / kTileSize; ++column) {
-      const int x = Editor.viewX + column, y = Editor.viewY + row;
-      if (x >= cave.Width() || y >= cave.Height()) continue;
+  std::memset(Cave.cells, 0, sizeof Cave.cells);
+  std::memset(Cave.motion, 0, sizeof Cave.motion);
+  std::memset(Cave.attr, 0, sizeof Cave.attr);
+  Cave.width = cave.Width();
+  Cave.height = cave.Height();
+  Cave.heroExited = 0;
+  if (Cave.width * Cave.height > kCaveCells) Cave.width = Cave.height = 0;
+  for (int y = 0; y < Cave.height; ++y) {
+    for (int x = 0; x < Cave.width; ++x) {
       const int code = static_cast<unsigned char>(cave.map[y][x]) - 32;
-      if (code >= 0 && code < kElementCount) DrawSurface(column * kTileSize, row * kTileSize, PictureOf(code));
+      Cave.cells[CellIndex(x, y)] = static_cast<uint8_t>(code == HeroStart ? Hero : code);
     }
   }
+  Camera.camX = Editor.viewX * kTileSize;
+  Camera.camY = Editor.viewY * kTileSize;
+  DrawPlayfield();
+  // Beyond the map there is nothing.
+  const int right = (Cave.width - Editor.viewX) * kTileSize, bottom = (Cave.height - Editor.viewY) * kTileSize;
+  if (right < kViewSize) FillBox(Rect{right, 0, kViewSize, kViewSize}, kBlack);
+  if (bottom < kViewSize) FillBox(Rect{0, bottom, kViewSize, kViewSize}, kBlack);
   const int cx = (Editor.cursorX - Editor.viewX) * kTileSize, cy = (Editor.cursorY - Editor.viewY) * kTileSize;
   FrameBox(Rect{cx, cy, cx + kTileSize - 1, cy + kTileSize - 1}, kYellow);
   FrameBox(Rect{cx + 1, cy + 1, cx + kTileSize - 2, cy + kTileSize - 2}, kBlack);
-  SelectTarget(ScreenSurface());
 }
 
 // Text cut into lines of `columns` characters, at spaces where it can.
@@ -110,7 +127,7 @@ void DrawPalette() {
   for (int i = 0; i < kPaletteCount; ++i) {
     const int x = left + (i % PaletteColumns()) * kSwatch, y = top + (i / PaletteColumns()) * kSwatch;
     const int code = kPaletteElements[i];
-    DrawSurfaceScaled(Rect{x, y, x + kSwatch, y + kSwatch}, PictureOf(code));
+    DrawSwatch(x, y, code);
     if (code == Editor.chosen) FrameBox(Rect{x, y, x + kSwatch - 1, y + kSwatch - 1}, kWhite);
   }
   const int rows = (kPaletteCount + PaletteColumns() - 1) / PaletteColumns();

@@ -13,6 +13,15 @@ constexpr int kNewCaveWidth = 12, kNewCaveHeight = 10;
 
 }  // namespace
 
+bool CaveAsFileGives(const CaveSource& cave, CaveSource& out) {
+  std::vector<CaveSource> read;
+  std::vector<std::string> errors;
+  ReadCaveText(WriteCaveSource(cave), std::filesystem::path(Editor.path).filename().string(), read, errors);
+  if (read.size() != 1 || !errors.empty()) return false;
+  out = read[0];
+  return true;
+}
+
 bool OpenEditedCave(const char* path, int row, std::string& error) {
   Editor.path = path;
   Editor.wantedRow = row;
@@ -40,7 +49,9 @@ bool OpenEditedCave(const char* path, int row, std::string& error) {
 bool SaveEditedCave(bool anyway) {
   CaveSource& cave = Editor.edit.cave;
   std::vector<std::string> faults;
-  CheckCave(cave, faults, false);
+  CaveSource written;
+  if (CaveAsFileGives(cave, written)) CheckCave(written, faults, false);
+  else faults.push_back("the cave does not read back as it was written");
   if (!faults.empty() && !anyway) {
     Editor.lines = faults;
     return false;

@@ -41,18 +41,15 @@ std::string CompressRoute(const std::string& ticks) {
 }
 
 void StartTest() {
-  // The cave as its file would give it back: the defaults filled in, the diamonds counted.
-  std::vector<CaveSource> read;
-  std::vector<std::string> errors;
-  ReadCaveText(WriteCaveSource(Editor.edit.cave), Editor.path, read, errors);
-  if (read.size() != 1 || read[0].Count(static_cast<char>(HeroStart + 32)) != 1 ||
-      read[0].row < 0 || read[0].row >= kLevelTableRows) {
+  CaveSource cave;
+  if (!CaveAsFileGives(Editor.edit.cave, cave) || cave.Count(static_cast<char>(HeroStart + 32)) != 1 ||
+      cave.row < 0 || cave.row >= kLevelTableRows) {
     Editor.status = "A test needs one start in a cave of row 0 to 119.";
     return;
   }
   Editor.beforeTest = Editor.edit.cave;
-  UseEditedCave(read[0]);
-  StartCaveOfRow(read[0].row, kTestSeed);
+  UseEditedCave(cave);
+  StartCaveOfRow(cave.row, kTestSeed);
   PreviousScreen = -1;  // the playing screen's first frame
   FullRedraw = 1;
   Editor.route.clear();
