@@ -126,6 +126,7 @@ int* NumberOf(int field) {
 void MarkField() {
   if (!Editor.fieldMarked) MarkUndoStep(Editor.edit);
   Editor.fieldMarked = true;
+  Editor.edit.changed = true;  // also when the step was marked before a save
 }
 
 void Resize(int step) {

@@ -88,7 +88,8 @@ void DrawCave() {
   if (bottom < kViewSize) FillBox(Rect{0, bottom, kViewSize, kViewSize}, kBlack);
   const int cx = (Editor.cursorX - Editor.viewX) * kTileSize, cy = (Editor.cursorY - Editor.viewY) * kTileSize;
   FrameBox(Rect{cx, cy, cx + kTileSize - 1, cy + kTileSize - 1}, kYellow);
-  FrameBox(Rect{cx + 1, cy + 1, cx + kTileSize - 2, cy + kTileSize - 2}, kBlack);
+  FrameBox(Rect{cx + 1, cy + 1, cx + kTileSize - 2, cy + kTileSize - 2}, kYellow);
+  FrameBox(Rect{cx + 2, cy + 2, cx + kTileSize - 3, cy + kTileSize - 3}, kBlack);
 }
 
 // Text cut into lines of `columns` characters, at spaces where it can.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 #include "journey_support.h"
 #include "journey_test_pack.h"
@@ -105,6 +107,37 @@ TEST(CaveEditor, ACaveIsBuiltTestedWonSavedAndPlayed) {
   GameRun play =
       RunGame(dir, "--headless --caves '" + dir.File("vault.txt") + "' --script '" + dir.File("play.txt") + "'");
   EXPECT_EQ(play.exitCode, 0) << play.errors;
+}
+
+// An existing file in landscape: the cave of row 20 is opened, changed, refused by the checker
+// and saved only when the player confirms; closing with unsaved changes asks first.
+TEST(CaveEditor, FaultsAreListedAndSavingAnywayOrClosingIsAsked) {
+  ScratchDir dir;
+  dir.AddPack();
+  ChooseOrientation(dir, Orientation::Landscape);
+  std::ifstream example(std::string(DELVERS_SOURCE_DIR) + "examples/first_cave.txt");
+  dir.Write("caves.txt", std::string(std::istreambuf_iterator<char>(example), std::istreambuf_iterator<char>()));
+  const std::string shots = JourneyShotDir();
+  std::string script = "frame 20\nwait 3000\nexpect editorPage 0\nexpect size 10x6\nexpect needed 2\n";
+  // The palette stands right of the view, five pictures a row: the boulder is the sixth.
+  script += "tap 248 24\ntap 108 84\nframes 1\nexpect changed 1\nexpect chosen 5\n";
+  script += "shot " + shots + "editor_map_landscape.png\n";
+  script += Key(kTab) + Key(kDown, 3) + Typed("9") + "frames 1\nexpect needed 29\n";
+  script += "shot " + shots + "editor_settings_landscape.png\n";
+  script += Ctrl('S') + "frames 1\nexpect editorPage 3\nshot " + shots + "editor_faults_landscape.png\n";
+  script += "dump " + dir.File("refused.txt") + "\n";
+  script += Key('N') + "frames 1\nexpect editorPage 1\nexpect changed 1\n";
+  script += Ctrl('S') + "frames 1\nexpect editorPage 3\n" + Key('Y') + "frames 1\nexpect changed 0\n";
+  script += Key(kBackspace) + "frames 1\nexpect needed 2\nexpect changed 1\n";
+  script += Key(27) + "frames 1\nexpect editorPage 0\n" + Key(27) + "frames 1\nexpect editorPage 3\n";
+  script += Key('N') + "frames 1\nexpect editorPage 0\n" + Key(27) + Key('Y') + "frames 5\n";
+  dir.Write("edit.txt", script);
+  GameRun run = RunGame(dir, "--headless --edit '" + dir.File("caves.txt") + "' --cave 20 --script '" +
+                                 dir.File("edit.txt") + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string saved = dir.Read("caves.txt");
+  EXPECT_NE(saved.find("needed 29\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("*!%!%!!!!*\n"), std::string::npos) << saved;
 }
 
 }  // namespace
