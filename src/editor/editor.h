@@ -65,6 +65,8 @@ struct EditorApp final : KitApp {
   void OnRightDown(int x, int y) override;
   void OnRightMove(int x, int y) override;
   void OnRightUp(int x, int y) override;
+  void OnHover(int x, int y) override;
+  bool OnCloseAsked() override;
   void DumpState(char* out, int capacity) const override;
   int KeyForActionName(const char* name) const override { return game.KeyForActionName(name); }
   GameApp game;  // the game's start-up and its cave screens, for drawing and testing

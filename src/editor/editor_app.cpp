@@ -334,6 +334,18 @@ void EditorApp::OnRightMove(int x, int y) {
 
 void EditorApp::OnRightUp(int /*x*/, int /*y*/) { Editor.dragging = false; }
 
+void EditorApp::OnHover(int x, int y) {
+  if (Editor.page == EditMapPage) Editor.hovered = PaletteElementAt(x, y);
+}
+
+bool EditorApp::OnCloseAsked() {
+  if (Editor.page == EditTestPage) EndTest();
+  if (!Editor.edit.changed) return true;
+  Editor.page = EditMapPage;
+  Close();
+  return false;
+}
+
 void EditorApp::DumpState(char* out, int capacity) const {
   int used = 0;
   if (Editor.page == EditTestPage) {
@@ -342,9 +354,9 @@ void EditorApp::DumpState(char* out, int capacity) const {
   }
   if (used >= capacity) return;
   std::snprintf(out + used, capacity - used,
-                "editorPage: %d\ncursor: %d,%d\nview: %d,%d\nchosen: %d\nchanged: %d\nsize: %dx%d\nundo: %zu\n"
+                "editorPage: %d\ncursor: %d,%d\nview: %d,%d\nchosen: %d\nhovered: %d\nchanged: %d\nsize: %dx%d\nundo: %zu\n"
                 "route: %s\nsolve: %s\nneeded: %d\ntime: %d\n",
-                Editor.page, Editor.cursorX, Editor.cursorY, Editor.viewX, Editor.viewY, Editor.chosen,
+                Editor.page, Editor.cursorX, Editor.cursorY, Editor.viewX, Editor.viewY, Editor.chosen, Editor.hovered,
                 Editor.edit.changed ? 1 : 0, Cave().Width(), Cave().Height(), Editor.edit.undo.size(),
                 CompressRoute(Editor.route).c_str(), Cave().solution.c_str(), Cave().diamondsNeeded,
                 Cave().timeLimit);

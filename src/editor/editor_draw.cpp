@@ -129,7 +129,9 @@ void DrawPalette() {
     const int x = left + (i % PaletteColumns()) * kSwatch, y = top + (i / PaletteColumns()) * kSwatch;
     const int code = kPaletteElements[i];
     DrawSwatch(x, y, code);
-    if (code == Editor.chosen) FrameBox(Rect{x, y, x + kSwatch - 1, y + kSwatch - 1}, kWhite);
+    if (code == Editor.chosen || code == Editor.hovered) {
+      FrameBox(Rect{x, y, x + kSwatch - 1, y + kSwatch - 1}, code == Editor.chosen ? kWhite : kYellow);
+    }
   }
   const int rows = (kPaletteCount + PaletteColumns() - 1) / PaletteColumns();
   DrawPanelText(top + rows * kSwatch + 2);

@@ -120,6 +120,7 @@ TEST(CaveEditor, FaultsAreListedAndSavingAnywayOrClosingIsAsked) {
   const std::string shots = JourneyShotDir();
   std::string script = "frame 20\nwait 3000\nexpect editorPage 0\nexpect size 10x6\nexpect needed 2\n";
   // The palette stands right of the view, five pictures a row: the boulder is the sixth.
+  script += "hover 280 8\nframes 1\nexpect hovered 2\nhover 100 100\nframes 1\nexpect hovered -1\n";
   script += "tap 248 24\ntap 108 84\nframes 1\nexpect changed 1\nexpect chosen 5\n";
   script += "shot " + shots + "editor_map_landscape.png\n";
   script += Key(kTab) + Key(kDown, 3) + Typed("9") + "frames 1\nexpect needed 29\n";
@@ -130,7 +131,8 @@ TEST(CaveEditor, FaultsAreListedAndSavingAnywayOrClosingIsAsked) {
   script += Ctrl('S') + "frames 1\nexpect editorPage 3\n" + Key('Y') + "frames 1\nexpect changed 0\n";
   script += Key(kBackspace) + "frames 1\nexpect needed 2\nexpect changed 1\n";
   script += Key(27) + "frames 1\nexpect editorPage 0\n" + Key(27) + "frames 1\nexpect editorPage 3\n";
-  script += Key('N') + "frames 1\nexpect editorPage 0\n" + Key(27) + Key('Y') + "frames 5\n";
+  // Closing the window asks too.
+  script += Key('N') + "frames 1\nexpect editorPage 0\nclose\nframes 1\nexpect editorPage 3\n" + Key('Y') + "frames 5\n";
   dir.Write("edit.txt", script);
   GameRun run = RunGame(dir, "--headless --edit '" + dir.File("caves.txt") + "' --cave 20 --script '" +
                                  dir.File("edit.txt") + "'");

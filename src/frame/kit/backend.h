@@ -10,7 +10,9 @@
 struct KitEvent {
   enum Kind : uint8_t {
     KeyDown, KeyUp, StylusDown, StylusMove, StylusUp, Suspend, Resume, Quit,
-    RightDown, RightMove, RightUp  // the second mouse button (move: while it is held)
+    RightDown, RightMove, RightUp,  // the second mouse button (move: while it is held)
+    Hover,                          // the mouse moved with no button held
+    CloseAsked                      // the player closes the window: the application may refuse
   };
   Kind kind = Quit;
   int a = 0;  // key code, stylus x, or for Resume the milliseconds spent in the background

@@ -101,6 +101,10 @@ struct KitApp {
   virtual void OnRightDown(int /*x*/, int /*y*/) {}
   virtual void OnRightMove(int /*x*/, int /*y*/) {}
   virtual void OnRightUp(int /*x*/, int /*y*/) {}
+  // The mouse moved over the window with no button held.
+  virtual void OnHover(int /*x*/, int /*y*/) {}
+  // The player closes the window: true ends the run, false keeps it (the application then asks).
+  virtual bool OnCloseAsked() { return true; }
 
   // Support for the scripted driver: the game's state as "name: value" lines, and the key
   // currently bound to a named action ("left", "right", "up", "down", "action", "select"),

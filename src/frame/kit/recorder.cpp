@@ -16,6 +16,8 @@ bool EventScriptLine(const KitEvent& event, char* out, int capacity) {
     case KitEvent::RightDown: std::snprintf(out, capacity, "right down %d %d", event.a, event.b); return true;
     case KitEvent::RightMove: std::snprintf(out, capacity, "right move %d %d", event.a, event.b); return true;
     case KitEvent::RightUp: std::snprintf(out, capacity, "right up %d %d", event.a, event.b); return true;
+    case KitEvent::Hover: std::snprintf(out, capacity, "hover %d %d", event.a, event.b); return true;
+    case KitEvent::CloseAsked: std::snprintf(out, capacity, "close"); return true;
     case KitEvent::Quit: return false;
   }
   return false;

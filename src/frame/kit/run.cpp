@@ -47,6 +47,10 @@ void Dispatch(const KitEvent& event) {
     case KitEvent::RightDown: app.OnRightDown(event.a, event.b); break;
     case KitEvent::RightMove: app.OnRightMove(event.a, event.b); break;
     case KitEvent::RightUp: app.OnRightUp(event.a, event.b); break;
+    case KitEvent::Hover: app.OnHover(event.a, event.b); break;
+    case KitEvent::CloseAsked:
+      if (app.OnCloseAsked()) Shutdown();
+      break;
     case KitEvent::Suspend:
       if (!kit.suspended) {
         kit.suspended = true;

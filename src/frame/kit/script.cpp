@@ -197,6 +197,19 @@ bool ParseLine(int line, const std::vector<std::string>& words, Script& script, 
     out.push_back(command);
     return true;
   }
+  if (verb == "close" && n == 1) {
+    out.push_back(MakeInput(line, KitEvent::CloseAsked));
+    return true;
+  }
+  if (verb == "hover" && n == 3) {
+    ScriptCommand command = MakeInput(line, KitEvent::Hover);
+    if (!ParseCoordinate(words[1], command.event.a) || !ParseCoordinate(words[2], command.event.b)) {
+      why = "bad coordinates";
+      return false;
+    }
+    out.push_back(command);
+    return true;
+  }
   if (verb == "suspend" && n == 1) {
     out.push_back(MakeInput(line, KitEvent::Suspend));
     return true;

@@ -287,7 +287,7 @@ class SdlBackend final : public KitBackend {
   void Translate(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        Push(KitEvent::Quit);
+        Push(KitEvent::CloseAsked);
         break;
       case SDL_WINDOWEVENT:
         OnWindowEvent(e.window);
@@ -316,10 +316,10 @@ class SdlBackend final : public KitBackend {
         Push(KitEvent::StylusDown, stylusX_, stylusY_);
         break;
       case SDL_MOUSEMOTION:
-        if (rightHeld_) {
+        if (rightHeld_ || !stylusHeld_) {
           int x = 0, y = 0;
           ToLogical(e.motion.x, e.motion.y, x, y);
-          Push(KitEvent::RightMove, x, y);
+          Push(rightHeld_ ? KitEvent::RightMove : KitEvent::Hover, x, y);
         }
         if (!stylusHeld_) break;
         ToLogical(e.motion.x, e.motion.y, stylusX_, stylusY_);
