@@ -14,9 +14,9 @@ EditorState Editor;
 
 namespace {
 
-constexpr int kKeyTab = 9, kKeyReturn = 13, kKeyShift = 16, kKeyCtrl = 17, kKeyEscape = 27, kKeySpace = 32;
+constexpr int kKeyTab = 9, kKeyReturn = 13, kKeyShift = 16, kKeyCtrl = 17, kKeySpace = 32;
 constexpr int kKeyPageUp = 33, kKeyPageDown = 34, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-constexpr int kKeyBackspace = 8, kKeyF5 = 116;
+constexpr int kKeyF5 = 116;
 constexpr int kViewCells = kViewSize / kTileSize;
 constexpr int kMaxNumber = 9999;
 
