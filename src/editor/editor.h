@@ -23,7 +23,6 @@ enum SettingsField {
 
 struct EditorState {
   std::string path;
-  int wantedRow = -1;    // --cave N, or -1 for the first cave of the file
   int savedRow = -1;     // the row the cave had in the file (-1: not in it yet)
   CaveEdit edit;
   EditorPage page = EditMapPage;
@@ -47,7 +46,6 @@ struct EditorState {
   int lastItem = 0;
   bool testWon = false;
   bool allDiamonds = false;
-  bool closing = false;
 };
 
 extern EditorState Editor;

@@ -24,7 +24,6 @@ bool CaveAsFileGives(const CaveSource& cave, CaveSource& out) {
 
 bool OpenEditedCave(const char* path, int row, std::string& error) {
   Editor.path = path;
-  Editor.wantedRow = row;
   std::vector<CaveSource> caves;
   std::vector<std::string> errors;
   std::error_code exists;
