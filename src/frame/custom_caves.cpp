@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "cave/cave_edit.h"
 #include "cave/cave_source.h"
 #include "data/level_table.h"
 #include "frame/cave_replay.h"
@@ -28,20 +29,8 @@ uint32_t customTextSize = 0;
 // A full table of tiny filler caves with the custom caves at their rows, so that a row's place in
 // the table is its number.
 std::string TableWithCustomRows() {
-  std::vector<CaveSource> rows(kLevelTableRows);
-  for (int row = 0; row < kLevelTableRows; ++row) {
-    CaveSource& filler = rows[row];
-    filler.row = row;
-    filler.name = "Filler";
-    filler.hint = "Nothing here.";
-    filler.timeLimit = 60;
-    filler.diamondsNeeded = 0;
-    filler.diamondValue = 5;
-    filler.extraDiamondValue = 5;
-    filler.diamondsTotal = 0;
-    filler.tileSet = 0;
-    filler.map = {"*****", "*\"!#*", "*****"};
-  }
+  std::vector<CaveSource> rows;
+  for (int row = 0; row < kLevelTableRows; ++row) rows.push_back(NewCave(row, 5, 3));
   for (const CaveSource& cave : customCaves) rows[cave.row] = cave;
   return WriteLevelTable(rows);
 }
