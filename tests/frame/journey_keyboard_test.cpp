@@ -2,7 +2,9 @@
 // the introduction, the map into the test cave, the cave won, the in-game menu with Escape,
 // the game saved into slot 2, the program closed; a second start loads slot 2 and plays the same
 // cave. The second: every menu screen reached by keys, and Escape backing out of each one that
-// has a way back. Both in both orientations, with a look at the focus on each kind of screen.
+// has a way back. The third: from inside a cave, the in-game menu, explore mode and the question
+// before going back to the map, and the skull, by keys. All in both orientations, with a look at the focus on
+// each kind of screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,6 +144,29 @@ TEST_P(KeyboardJourney, EveryMenuScreenByKeysAndEscapeBacksOut) {
   ChooseOrientation(dir, GetParam());
   GameRun run = RunScript(dir, ForOrientation(std::string(kTitleScreensByKeys) + "# Tobin, on to the map\n" +
                                                   kStartToMapByKeys + kMapScreensByKeys, GetParam()));
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
+constexpr const char* kCaveScreensByKeys =
+    "# Escape in the cave: the in-game menu; the first arrow shows Resume, four more: Explore\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "press arrowdown\npress arrowdown\npress arrowdown\npress arrowdown\npress arrowdown\n"
+    "press return\nwait 700\nexpect screen 17\n"
+    "# the Action Button leaves explore mode for the cave\n"
+    "press shift\nwait 700\nexpect screen 13\n"
+    "# the menu again, the second row: back to the map? Escape is No, Escape again resumes\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "press arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 20\n"
+    "press escape\nwait 700\nexpect screen 19\n"
+    "press escape\nwait 700\nexpect screen 13\n"
+    "# Backspace is the skull: the hero is lost, at the cost of a life\n"
+    "press backspace\nwait 300\nexpect screen 14\n";
+
+TEST_P(KeyboardJourney, TheCaveScreensMenuExploreAndBackToTheMapByKeys) {
+  ScratchDir dir;
+  ASSERT_TRUE(CopyTestCavePack(dir));
+  ChooseOrientation(dir, GetParam());
+  GameRun run = RunScript(dir, ForOrientation(std::string(kNewGameByKeys) + kCaveScreensByKeys, GetParam()));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
