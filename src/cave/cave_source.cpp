@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cave/elements.h"
+#include "data/regular_file.h"
 
 namespace {
 
@@ -234,24 +235,32 @@ void ReadCaveText(const std::string& text, const std::string& name, std::vector<
   std::sort(caves.begin() + static_cast<std::ptrdiff_t>(firstOfFile), caves.end(), ByRow);
 }
 
-bool ReadCaveFile(const std::string& path, std::vector<CaveSource>& caves, std::vector<std::string>& errors) {
-  std::string name = std::filesystem::path(path).filename().string();
-  std::ifstream in(path, std::ios::binary);
-  std::error_code ec;
-  if (!in || !std::filesystem::is_regular_file(path, ec)) {
-    errors.push_back(path + ": cannot be read");
+bool ReadCaveFileText(const std::string& path, std::string& text, std::string& error) {
+  // Opened only as a regular file: a FIFO in its place must not hang the game.
+  FILE* file = OpenRegularFile(path.c_str());
+  if (file == nullptr) {
+    error = path + ": cannot be read";
     return false;
   }
-  std::string text;
+  text.clear();
   char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxCaveFileBytes) {
-      errors.push_back(path + ": larger than a cave file can be");
-      return false;
-    }
+  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && text.size() <= kMaxCaveFileBytes;) {
+    text.append(chunk, got);
   }
-  ReadCaveText(text, name, caves, errors);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) error = path + ": cannot be read";
+  else if (text.size() > kMaxCaveFileBytes) error = path + ": larger than a cave file can be";
+  return error.empty();
+}
+
+bool ReadCaveFile(const std::string& path, std::vector<CaveSource>& caves, std::vector<std::string>& errors) {
+  std::string text, error;
+  if (!ReadCaveFileText(path, text, error)) {
+    errors.push_back(error);
+    return false;
+  }
+  ReadCaveText(text, std::filesystem::path(path).filename().string(), caves, errors);
   return true;
 }
 

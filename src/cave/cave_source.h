@@ -72,7 +72,10 @@ constexpr size_t kMaxCaveFileBytes = 4 << 20;
 // of this text sorted by row) and a message per fault to `errors`.
 void ReadCaveText(const std::string& text, const std::string& name, std::vector<CaveSource>& caves,
                   std::vector<std::string>& errors);
-// The same from a file; false (with a message) when it cannot be read.
+// The whole text of a cave file, opened only if it is a regular file and read only up to
+// kMaxCaveFileBytes; false with a message otherwise.
+bool ReadCaveFileText(const std::string& path, std::string& text, std::string& error);
+// The caves of a file; false (with a message) when it cannot be read.
 bool ReadCaveFile(const std::string& path, std::vector<CaveSource>& caves, std::vector<std::string>& errors);
 // Reads every *.txt of the folder (in name order), sorted by row. Appends a message per fault.
 std::vector<CaveSource> ReadCaveSources(const std::string& folder, std::vector<std::string>& errors);

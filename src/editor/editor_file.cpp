@@ -66,8 +66,8 @@ bool SaveEditedCave(bool anyway) {
                              }),
               caves.end());
   caves.push_back(cave);
-  std::stable_sort(caves.begin(), caves.end(),
-                   [](const CaveSource& a, const CaveSource& b) { return a.row < b.row; });
+  // Rows are unique now: the edited cave replaced any other of its row.
+  std::sort(caves.begin(), caves.end(), [](const CaveSource& a, const CaveSource& b) { return a.row < b.row; });
   std::string text;
   for (const CaveSource& each : caves) {
     if (!text.empty()) text += '\n';

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -86,16 +84,9 @@ uint32_t HashOf(const std::string& text) {
 
 bool LoadCustomCaves(const char* path) {
   std::vector<std::string> faults;
-  std::string text;
-  std::error_code error;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(path, error)) {
-    std::fprintf(stderr, "delvers: %s: no cave file to read\n", path);
-    return false;
-  }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (text.size() > kMaxCaveFileBytes) {
-    std::fprintf(stderr, "delvers: %s: larger than a cave file can be\n", path);
+  std::string text, error;
+  if (!ReadCaveFileText(path, text, error)) {
+    std::fprintf(stderr, "delvers: %s\n", error.c_str());
     return false;
   }
   const std::string name = std::filesystem::path(path).filename().string();

@@ -2,6 +2,7 @@
 // place of the first cave of a new game, from the world map to the win; a file that breaks the
 // rules is refused before the game starts, with one line per fault and exit code 2.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -72,6 +73,17 @@ TEST(CustomCaves, AFileThatBreaksTheRulesIsRefusedLineByLine) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find(c.line), std::string::npos) << run.errors;
   }
+}
+
+// A FIFO given as the cave file is refused at once, as an unreadable file, instead of waiting for
+// a writer before the window opens.
+TEST(CustomCaves, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  ScratchDir dir;
+  dir.AddPack();
+  ASSERT_EQ(::mkfifo(dir.File("caves.txt").c_str(), 0600), 0);
+  GameRun run = RunGame(dir, "--headless --caves '" + dir.File("caves.txt") + "' --script /dev/null", "timeout 20");
+  EXPECT_EQ(run.exitCode, 2) << run.errors;
+  EXPECT_NE(run.errors.find("caves.txt: cannot be read"), std::string::npos) << run.errors;
 }
 
 }  // namespace
