@@ -7,9 +7,7 @@
 #include "cave/game_state.h"
 #include "cave/tick.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
-#include "frame/random.h"
-#include "screens/screen.h"
+#include "cave/random.h"
 
 namespace {
 
@@ -46,19 +44,20 @@ void StartLargestCave(const std::string& text) {
 
 void BM_CaveTickLargestCave(benchmark::State& state) {
   std::string text = LargestCaveText();
-  SeedRandom(1);
-  CurrentScreen = RequestedScreen = CavePlay;
+  SeedRandom(GameRandom, 1);
+  TickInput input{};
+  input.playing = true;
+  input.random = &GameRandom;
   int ticks = 0;
   StartLargestCave(text);
   for (auto _ : state) {
-    CaveTick();
+    benchmark::DoNotOptimize(CaveTick(input));
     // Restart now and then so the cave does not settle into a still picture.
     if (++ticks % 200 == 0) {
       state.PauseTiming();
       StartLargestCave(text);
       state.ResumeTiming();
     }
-    RequestedScreen = CavePlay;
   }
 }
 BENCHMARK(BM_CaveTickLargestCave)->Unit(benchmark::kMicrosecond);

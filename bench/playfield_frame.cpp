@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"

@@ -5,15 +5,10 @@
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
 #include "data/level_table.h"
-#include "frame/input.h"
-#include "frame/kit/kit.h"
-#include "screens/world_map_hooks.h"
-#include "view/camera.h"
 
 GameState Game;
 CaveGrid Cave;
 int32_t CaveTickCount;
-void (*CaveStartedHook)();
 
 int CellInHeading(int x, int y, int heading) {
   switch (heading) {
@@ -100,14 +95,6 @@ void FindHeroExitAndGrowth() {
   }
 }
 
-void CentreCamera() {
-  Camera.camX = ClampCamera(Cave.heroX * kTileSize - DisplayWidth() / 2, Camera.maxCamX);
-  Camera.camY = ClampCamera(Cave.heroY * kTileSize - DisplayHeight() / 2, Camera.maxCamY);
-  Camera.scrollState = NotScrolling;
-  Camera.targetX = Camera.camX;
-  Camera.targetY = Camera.camY;
-}
-
 void ResetCaveCounters(const LevelInfo& level) {
   for (int32_t& k : Game.keys) k = 0;
   Game.bombs = Game.hammers = Game.boots = 0;
@@ -122,21 +109,17 @@ void ResetCaveCounters(const LevelInfo& level) {
 
 }  // namespace
 
-void StartCave(bool restart) {
+bool StartCave(bool restart) {
   int index = Game.levelToStart;
-  if (index < 0 || index >= LevelRowCount || index >= kLevelsPerGame) return;
+  if (index < 0 || index >= LevelRowCount || index >= kLevelsPerGame) return false;
   int row = LevelOrder[index];
-  if (row >= LevelRowCount || row >= kMaxLevelRows) return;
+  if (row >= LevelRowCount || row >= kMaxLevelRows) return false;
   const LevelInfo& level = LevelTable[row];
-  if (!FitsLayers(level)) return;
+  if (!FitsLayers(level)) return false;
   CurrentLevel = &level;
 
-  int w = level.width, h = level.height;
-  Camera.maxCamX = (w - 10) * kTileSize < 0 ? 0 : (w - 10) * kTileSize;
-  Camera.maxCamY = (h - 10) * kTileSize < 0 ? 0 : (h - 10) * kTileSize;
-
-  Cave.width = w;
-  Cave.height = h;
+  Cave.width = level.width;
+  Cave.height = level.height;
   // Whole layers are cleared, not only the cave's cells, so nothing of an earlier cave remains.
   std::memset(Cave.cells, 0, sizeof Cave.cells);
   std::memset(Cave.nextCells, 0, sizeof Cave.nextCells);
@@ -151,14 +134,10 @@ void StartCave(bool restart) {
   FindHeroExitAndGrowth();
   Cave.exitOpen = 0;
   Messages.bonusLife = 0;
-  CentreCamera();
   ResetCaveCounters(level);
 
   Cave.tileSet = level.tileSet == 5 ? Game.hero : level.tileSet;
-  if (restart) {
-    Game.level = Game.levelToStart;
-    RecentreWorldMap(Game.level);
-  }
+  if (restart) Game.level = Game.levelToStart;
 
   // The hero is born out of an explosion: the first tick turns it into Hero.
   int heroCell = CellIndex(Cave.heroX, Cave.heroY);
@@ -168,10 +147,10 @@ void StartCave(bool restart) {
   Messages.hurry = 0;
   Messages.hurryPulse = 0;
   Messages.pulseDirection = 1;
-  ClearMoveQueue();
-  DirectionBits = 0;
   Cave.heroExited = 0;
+  Cave.heroLost = 0;
+  Cave.won = 0;
   Game.firstWorldLives = 5;
   Game.firstWorldScore = 0;
-  if (CaveStartedHook) CaveStartedHook();
+  return true;
 }

@@ -34,6 +34,8 @@ struct CaveGrid {
   int32_t exitX, exitY;
   uint8_t exitOpen;
   uint8_t heroExited;
+  uint8_t heroLost;  // an explosion reached the hero; until the next cave start
+  uint8_t won;       // the win was booked; until the next cave start
   Growth growth[2];  // indexed by GrowthKind
   int32_t tileSet;
 };
@@ -42,10 +44,6 @@ extern CaveGrid Cave;
 
 // Ticks since the program started; the move queue stamps commands with it.
 extern int32_t CaveTickCount;
-
-// Called (when set) by the view: at the end of StartCave, so it can point the element pictures
-// at the cave's tile set.
-extern void (*CaveStartedHook)();
 
 inline int CellIndex(int x, int y) { return y * Cave.width + x; }
 
@@ -74,6 +72,6 @@ bool CaveRowText(int y, char* out, int capacity);
 uint32_t CaveGridHash();
 
 // Prepares the cave and the per-cave game counters for Game.levelToStart. restart: the level
-// becomes the game's current level (new game, loaded game, lost life). Does nothing for a level
-// that is not in the table or whose size does not fit the layers.
-void StartCave(bool restart);
+// becomes the game's current level (new game, loaded game, lost life). Does nothing and answers
+// false for a level that is not in the table or whose size does not fit the layers.
+bool StartCave(bool restart);

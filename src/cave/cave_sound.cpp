@@ -1,14 +1,33 @@
 #include "cave/cave_sound.h"
 
-#include "audio/sound.h"
-
 SoundTrail CaveSounds;
+TickEvents PendingEvents;
 
-void CaveSound(int id) {
+namespace {
+
+// A list that is full keeps its last place for a stop, so no sound outlives its stop.
+void Report(uint8_t entry) {
+  TickEvents& e = PendingEvents;
+  if (e.soundCount < kEventSoundCapacity) {
+    e.sounds[e.soundCount++] = entry;
+  } else if (entry == kStopAllSounds) {
+    e.sounds[kEventSoundCapacity - 1] = entry;
+  }
+}
+
+}  // namespace
+
+void RememberSound(int id) {
   CaveSounds.ids[CaveSounds.count % kSoundTrailLength] = static_cast<uint8_t>(id);
   ++CaveSounds.count;
-  PlaySound(id);
 }
+
+void CaveSound(int id) {
+  RememberSound(id);
+  Report(static_cast<uint8_t>(id));
+}
+
+void StopCaveSounds() { Report(kStopAllSounds); }
 
 void ClearSoundTrail() { CaveSounds.count = 0; }
 
@@ -18,4 +37,10 @@ bool SoundPlayed(int id) {
     if (CaveSounds.ids[i] == id) return true;
   }
   return false;
+}
+
+TickEvents TakeCaveEvents() {
+  TickEvents taken = PendingEvents;
+  PendingEvents = TickEvents{};
+  return taken;
 }

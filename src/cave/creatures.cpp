@@ -5,7 +5,6 @@
 #include "cave/cave.h"
 #include "cave/game_state.h"
 #include "cave/tick.h"
-#include "frame/random.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ int FirstFree(uint8_t freeMask, int start, int count, int skip) {
   return HeadNone;
 }
 
-void WanderMove(int x, int y, const Neighbourhood& n) {
+void WanderMove(int x, int y, const Neighbourhood& n, RandomGenerator& random) {
   int here = CellIndex(x, y);
   int heading = Cave.attr[here];
   int at = ClockwiseIndex(heading);  // -1: no heading (or a damaged one)
@@ -83,7 +82,7 @@ void WanderMove(int x, int y, const Neighbourhood& n) {
   } else {
     // A junction: from the left turn, or half the time from straight ahead, clockwise.
     int start = at + 3;
-    if (RandomFraction() >= 0.5) ++start;
+    if (RandomFraction(random) >= 0.5) ++start;
     choice = FirstFree(n.freeMask, start, 4, HeadNone);
   }
   if (choice != HeadNone) MoveCreature(x, y, WanderCreature, choice);
@@ -133,7 +132,7 @@ void MoveCreature(int x, int y, int creature, int choice) {
   Put(Cave.motion, target, DirectionOfHeading(choice));
 }
 
-void CreatureStep(int x, int y, int creature) {
+void CreatureStep(int x, int y, int creature, RandomGenerator& random) {
   if (Game.freezeLeft > 0) return;
   Neighbourhood n = NeighbourScan(x, y);
   if (n.heroNear) {
@@ -141,7 +140,7 @@ void CreatureStep(int x, int y, int creature) {
   } else if (n.deadlyNear) {
     Explode(x, y, creature == LeftCreature ? DiamondExplosion : PlainExplosion, true);
   } else if (creature == WanderCreature) {
-    WanderMove(x, y, n);
+    WanderMove(x, y, n, random);
   } else {
     WallFollowerMove(x, y, creature);
   }

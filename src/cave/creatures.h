@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cave/random.h"
+
 // What NeighbourScan found around a cell (read in nextCells and motion).
 struct Neighbourhood {
   bool heroNear;
@@ -13,7 +15,7 @@ struct Neighbourhood {
 };
 
 Neighbourhood NeighbourScan(int x, int y);
-void CreatureStep(int x, int y, int creature);
+void CreatureStep(int x, int y, int creature, RandomGenerator& random);
 // Moves the creature one cell in the heading when that cell of nextCells is empty.
 void MoveCreature(int x, int y, int creature, int choice);
 

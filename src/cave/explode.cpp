@@ -3,7 +3,6 @@
 #include "cave/cave.h"
 #include "cave/level_rules.h"
 #include "cave/tick.h"
-#include "screens/screen.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ void Explode(int x, int y, ExplosionKind kind, bool withSound) {
   Blast(Cave.nextCells, x, y, kind);
   Blast(Cave.cells, x, y, kind);
   int dx = Cave.heroX - x, dy = Cave.heroY - y;
-  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && !CaveIsWon()) AskForScreen(HeroLost);
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && !CaveIsWon()) LoseHero();
   if (withSound) CaveSound(8);
 }
 

@@ -1,10 +1,8 @@
 // The growing masses: every few ticks one empty or dirt cell next to the mass joins it. When it
 // has nowhere left to grow, a diamond mass turns into diamonds.
-#include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/tick.h"
-#include "frame/random.h"
 
 namespace {
 
@@ -33,17 +31,17 @@ void StopGrowing(int kind) {
     }
   }
   g.active = 0;
-  StopSounds();
+  StopCaveSounds();
   int other = 1 - kind;
   if (Cave.growth[other].active) CaveSound(kLoopSound[other]);
 }
 
-void Grow(int kind) {
+void Grow(int kind, RandomGenerator& random) {
   Growth& g = Cave.growth[kind];
   if (!g.active) return;
   if (++g.counter <= g.interval) return;
   g.counter = 0;
-  g.interval = static_cast<int32_t>(RandomFraction() * 10 + 2);  // 2 to 12
+  g.interval = static_cast<int32_t>(RandomFraction(random) * 10 + 2);  // 2 to 12
   uint8_t element = kMassElement[kind];
   CollectCandidates(g, element);
   int n = g.candidateCount;
@@ -51,14 +49,14 @@ void Grow(int kind) {
     StopGrowing(kind);
     return;
   }
-  int k = static_cast<int>(n * RandomFraction());
+  int k = static_cast<int>(n * RandomFraction(random));
   if (k >= n) k = n - 1;
   Cave.cells[g.candidates[k]] = element;
 }
 
 }  // namespace
 
-void GrowAll() {
-  Grow(GrowthOfDiamonds);
-  Grow(GrowthOfDeadly);
+void GrowAll(RandomGenerator& random) {
+  Grow(GrowthOfDiamonds, random);
+  Grow(GrowthOfDeadly, random);
 }

@@ -7,12 +7,6 @@
 #include "cave/game_state.h"
 #include "cave/rotation.h"
 #include "cave/tick.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
-#include "frame/kit/kit.h"
-#include "frame/random.h"
-#include "screens/screen.h"
-#include "view/camera.h"
 
 uint8_t HeroPose;
 uint8_t PoseHold;
@@ -57,7 +51,8 @@ MoveTargets TargetsOf(int d) {
   return t;
 }
 
-bool OnPlayingScreen() { return CurrentScreen == CavePlay && RequestedScreen == CavePlay; }
+// A hero lost or a cave won earlier (in this tick too) takes no more commands.
+bool InCharge() { return !Cave.heroExited && !Cave.heroLost && !Cave.won; }
 
 void SetPose(int pose) {
   HeroPose = static_cast<uint8_t>(pose);
@@ -163,7 +158,7 @@ bool IsShovable(uint8_t e) { return e == Boulder || e == LitBomb || e == Tnt; }
 }  // namespace
 
 void Walk(int direction) {
-  if (Cave.heroExited || !OnPlayingScreen()) return;
+  if (!InCharge()) return;
   MoveTargets t = TargetsOf(direction);
   int d = t.direction;
   if (t.hasT1) {
@@ -203,11 +198,11 @@ void Walk(int direction) {
       if (IsWalkable(ElementAt(Cave.cells, t.t3))) WalkThroughDoor(t, e);
     }
   }
-  ScrollTrigger();
+  PendingEvents.heroWalked = true;
 }
 
 void Act(int direction) {
-  if (ActedThisTick || ScanRunning || Cave.heroExited || !OnPlayingScreen()) return;
+  if (ActedThisTick || ScanRunning || !InCharge()) return;
   ActedThisTick = true;
   MoveTargets t = TargetsOf(direction);
   if (!t.hasT1) return;
@@ -246,10 +241,9 @@ void Act(int direction) {
   }
 }
 
-void HeroInputStep() {
-  if (CurrentScreen == CavePlay) SteerTick();
-  int command = TakeQueuedMove();
-  if (command == 0 || CurrentScreen != CavePlay) return;
+void HeroCommand(const TickInput& input) {
+  int command = input.command;
+  if (command == 0 || !input.playing) return;
   if (command > kActFlag) {
     Act(command - kActFlag);
   } else {
@@ -257,17 +251,16 @@ void HeroInputStep() {
   }
 }
 
-void ApplyPoseHold(bool idle) {
+void ApplyPoseHold(bool idle, uint32_t nowMs, uint32_t& idleSinceMs, RandomGenerator& random) {
   if (PoseHold == 0) {
     HeroPose = PoseStanding;
   } else {
     --PoseHold;
   }
   if (!idle || HeroPose != PoseStanding) return;
-  uint32_t now = NowMs();
-  if (now - MoveQueue.lastAcceptedMs <= 5000) return;
-  MoveQueue.lastAcceptedMs = now;
-  int k = static_cast<int>(RandomFraction() * 4) % 4;
+  if (nowMs - idleSinceMs <= 5000) return;
+  idleSinceMs = nowMs;
+  int k = static_cast<int>(RandomFraction(random) * 4) % 4;
   constexpr int kIdleSound[4] = {32, 16, 20, 31};
   HeroPose = static_cast<uint8_t>(PoseIdleFirst + k);
   CaveSound(kIdleSound[k]);

@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+#include "cave/random.h"
+#include "cave/tick.h"
+
+constexpr int kActFlag = 128;  // added to a command's direction while the Action Button is held
+
 // What the view shows the hero doing (read by the view, which writes it into the hero's motion).
 // 1 to 4: walking in that direction number.
 constexpr int PoseStanding = 0;
@@ -19,8 +24,9 @@ extern uint8_t HeroPose;
 extern uint8_t PoseHold;       // a pose lasts while this counts down, one tick
 extern bool ActedThisTick;     // one action per tick; the frame driver clears it after each tick
 
-// Tick step 8: the input step, then the queued command (on the playing screen only).
-void HeroInputStep();
+// Tick step 8: the command the playing screen handed the tick, as a walk or an action (none
+// off the playing screen, and none once the hero is lost or the cave won).
+void HeroCommand(const TickInput& input);
 
 void Walk(int direction);
 void Act(int direction);
@@ -29,5 +35,6 @@ void Collect(int element);
 void ReselectItem();
 
 // After each tick: a pose lasts one tick; on the playing screen (idle true) a hero that stood
-// still for five seconds strikes an idle pose.
-void ApplyPoseHold(bool idle);
+// still for five seconds since idleSinceMs (its last command) strikes an idle pose, and the five
+// seconds start again.
+void ApplyPoseHold(bool idle, uint32_t nowMs, uint32_t& idleSinceMs, RandomGenerator& random);

@@ -3,21 +3,23 @@
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/game_state.h"
+#include "cave/tick.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
-#include "frame/kit/kit.h"
-#include "screens/screen.h"
 
 CaveMessages Messages;
+uint32_t CaveClockMs;
 
 bool InFirstWorld() { return Game.levelToStart >= 0 && Game.levelToStart < 20; }
 
 int32_t& ScoreCounter() { return InFirstWorld() ? Game.firstWorldScore : Game.score; }
 int32_t& LivesCounter() { return InFirstWorld() ? Game.firstWorldLives : Game.lives; }
 
-void AskForScreen(int32_t screen) { RequestedScreen = screen; }
+bool CaveIsWon() { return Cave.heroExited || Cave.won; }
 
-bool CaveIsWon() { return Cave.heroExited || RequestedScreen == CaveWon || CurrentScreen == CaveWon; }
+void LoseHero() {
+  Cave.heroLost = 1;
+  PendingEvents.heroLost = true;
+}
 
 void ScoreDiamond() {
   int32_t value = 0;
@@ -25,14 +27,14 @@ void ScoreDiamond() {
   int32_t& score = ScoreCounter();
   Game.previousScore = score;
   score += value;
-  BonusLifeCheck();
+  BonusLifeCheck(CaveClockMs);
 }
 
-void BonusLifeCheck() {
+void BonusLifeCheck(uint32_t nowMs) {
   if (Game.previousScore / 500 == ScoreCounter() / 500) return;
   ++LivesCounter();  // one life per check, however many multiples were passed
   Messages.bonusLife = 1;
-  Messages.bonusLifeAt = NowMs();
+  Messages.bonusLifeAt = nowMs;
   CaveSound(23);
 }
 
@@ -46,11 +48,12 @@ void OpenExitWhenReady() {
   Put(Cave.nextCells, CellIndex(Cave.exitX, Cave.exitY), ExitOpen);
   CaveSound(10);
   Cave.exitOpen = 1;
-  Game.exitOpenedAt = NowMs();
+  Game.exitOpenedAt = CaveClockMs;
 }
 
 void CompleteCave() {
-  AskForScreen(CaveWon);
+  Cave.won = 1;
+  PendingEvents.caveWon = true;
   int level = Game.levelToStart;
   if (level >= 0 && level < kLevelsPerGame) {
     int cave = LevelOrder[level];
@@ -61,4 +64,24 @@ void CompleteCave() {
     }
   }
   Cave.heroExited = 0;
+}
+
+void PassSeconds(int seconds) {
+  Game.timeLeft -= seconds;
+  if (Game.timeLeft < 11) {
+    Messages.hurry = 1;
+    if (seconds != 0) CaveSound(7);
+    if (Game.timeLeft < 0) {
+      Game.timeLeft = 0;
+      Messages.hurry = 0;
+    }
+  }
+  if (Game.freezeLeft != 0) {
+    Game.freezeLeft -= seconds;
+    if (Game.freezeLeft < 0) Game.freezeLeft = 0;
+  }
+}
+
+void LoseHeroWhenTimeIsUp() {
+  if (Game.timeLeft < 1 && !CaveIsWon()) Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
 }

@@ -15,21 +15,25 @@ struct CaveMessages {
 
 extern CaveMessages Messages;
 
+// The clock as the cave's caller last handed it (CaveTick's input): the bonus life message and
+// the exit's opening count from it.
+extern uint32_t CaveClockMs;
+
 // Levels 0 to 19 keep their own score and lives and cost nothing when lost.
 bool InFirstWorld();
 // The score and lives counters in force for the level being played.
 int32_t& ScoreCounter();
 int32_t& LivesCounter();
 
-// Sets the screen the frame switches to at its end.
-void AskForScreen(int32_t screen);
-// The hero walked into the open exit (or the cave-won screen is asked for or shown): from then
-// on nothing can lose the hero, so a cave is never both won and lost.
+// The hero walked into the open exit (or the win was booked): from then on nothing can lose the
+// hero, so a cave is never both won and lost.
 bool CaveIsWon();
+// An explosion reached the hero: marked on the cave and reported.
+void LoseHero();
 
 void ScoreDiamond();
 // After every addition to the score: one more life when a multiple of 500 was passed.
-void BonusLifeCheck();
+void BonusLifeCheck(uint32_t nowMs);
 // A LifeItem: one more life, no message.
 void ExtraLife();
 
@@ -37,3 +41,9 @@ void ExtraLife();
 void OpenExitWhenReady();
 // Tick step 1, after the hero walked into the open exit: the cave is won and marked.
 void CompleteCave();
+
+// Between ticks, each frame of the playing screen: the clock runs down (the hurry beep in its
+// last ten seconds) and so does a freeze.
+void PassSeconds(int seconds);
+// Once the hero is in the exit the clock can run out without harm: the win stands.
+void LoseHeroWhenTimeIsUp();

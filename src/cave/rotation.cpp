@@ -7,10 +7,6 @@
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/game_state.h"
-#include "frame/ticks.h"
-#include "view/camera.h"
-
-void (*TurnStartedHook)();
 
 namespace {
 
@@ -44,36 +40,12 @@ void TurnPosition(int32_t& x, int32_t& y, int w, int h, bool clockwise) {
   }
 }
 
-void TurnCamera(bool clockwise) {
-  PlayfieldCamera& c = Camera;
-  int32_t maxX = c.maxCamY < 0 ? 0 : c.maxCamY;
-  int32_t maxY = c.maxCamX < 0 ? 0 : c.maxCamX;
-  int32_t camX = c.camX, camY = c.camY, targetX = c.targetX, targetY = c.targetY;
-  if (clockwise) {
-    c.camX = maxX - camY - 1;
-    c.camY = camX;
-    c.targetX = maxX - targetY - 1;
-    c.targetY = targetX;
-  } else {
-    c.camX = camY;
-    c.camY = maxY - camX - 1;
-    c.targetX = targetY;
-    c.targetY = maxY - targetX - 1;
-  }
-  c.maxCamX = maxX;
-  c.maxCamY = maxY;
-  c.camX = ClampCamera(c.camX, maxX);
-  c.camY = ClampCamera(c.camY, maxY);
-  c.targetX = ClampCamera(c.targetX, maxX);
-  c.targetY = ClampCamera(c.targetY, maxY);
-}
-
 }  // namespace
 
 void StartTurn(int sign) {
   Game.turnAngle = sign;
   CaveSound(28);
-  if (TurnStartedHook) TurnStartedHook();
+  PendingEvents.turnStarted = true;
 }
 
 void RebuildTurned(bool clockwise) {
@@ -88,7 +60,7 @@ void RebuildTurned(bool clockwise) {
   Cave.height = w;
   TurnPosition(Cave.heroX, Cave.heroY, w, h, clockwise);
   TurnPosition(Cave.exitX, Cave.exitY, w, h, clockwise);
-  TurnCamera(clockwise);
+  PendingEvents.turned = static_cast<int8_t>(clockwise ? -1 : 1);
 }
 
 void FinishTurn() {
@@ -98,12 +70,12 @@ void FinishTurn() {
   RebuildTurned(clockwise);
 }
 
-void TurnStep() {
+void TurnStep(int fiveMsSteps) {
   if (Game.turnAngle < 0) {
-    Game.turnAngle -= TicksOf(5);
+    Game.turnAngle -= fiveMsSteps;
     if (Game.turnAngle < -89) FinishTurn();
   } else if (Game.turnAngle > 0) {
-    Game.turnAngle += TicksOf(5);
+    Game.turnAngle += fiveMsSteps;
     if (Game.turnAngle > 89) FinishTurn();
   }
 }

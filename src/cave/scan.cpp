@@ -10,7 +10,6 @@
 #include "cave/hero.h"
 #include "cave/level_rules.h"
 #include "cave/tick.h"
-#include "frame/ticks.h"
 
 bool ScanRunning;
 
@@ -116,10 +115,10 @@ void LeaveWall(int x, int y, uint8_t c) {
   CaveSound(pass ? 33 : 34);
 }
 
-void HeavyObjectRule(int x, int y, uint8_t c) {
+void HeavyObjectRule(int x, int y, uint8_t c, int secondsPassed) {
   int here = CellIndex(x, y);
   if (c == LitBomb) {
-    uint8_t fuse = static_cast<uint8_t>(Cave.fuse[here] - TicksOf(1000));
+    uint8_t fuse = static_cast<uint8_t>(Cave.fuse[here] - secondsPassed);
     Cave.fuse[here] = fuse;
     if (fuse == 0) {
       Explode(x, y, PlainExplosion, true);
@@ -138,13 +137,13 @@ void HeroRule(int x, int y) {
   if (NeighbourScan(x, y).deadlyNear) Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
 }
 
-void ElementRule(int x, int y, uint8_t c) {
+void ElementRule(int x, int y, uint8_t c, const TickInput& input) {
   switch (c) {
     case Diamond:
       if (!SinkIntoWall(x, y, c)) Fall(x, y, c);
       break;
     case Boulder: case Tnt: case LitBomb:
-      HeavyObjectRule(x, y, c);
+      HeavyObjectRule(x, y, c, input.secondsPassed);
       break;
     case FallingBlock: case Bomb: case Key1: case Key2: case Key3:
     case FreezeItem: case ReverseItem: case DoubleTimeItem: case LifeItem: case TimeItem:
@@ -154,7 +153,7 @@ void ElementRule(int x, int y, uint8_t c) {
       LeaveWall(x, y, c);
       break;
     case RightCreature: case LeftCreature: case WanderCreature:
-      CreatureStep(x, y, c);
+      CreatureStep(x, y, c, *input.random);
       break;
     case Hero:
       HeroRule(x, y);
@@ -207,12 +206,12 @@ void EndExplosions(int count) {
   }
 }
 
-void Scan() {
+void Scan(const TickInput& input) {
   ScanRunning = true;
   for (int y = 0; y < Cave.height; ++y) {
     for (int x = 0; x < Cave.width; ++x) {
       uint8_t c = Cave.cells[CellIndex(x, y)];
-      if (!ArrivalRules(x, y, c)) ElementRule(x, y, c);
+      if (!ArrivalRules(x, y, c)) ElementRule(x, y, c, input);
     }
   }
   ScanRunning = false;
@@ -228,16 +227,18 @@ void Commit(int count) {
 
 }  // namespace
 
-void CaveTick() {
+TickEvents CaveTick(const TickInput& input) {
+  CaveClockMs = input.nowMs;
   int count = Cave.width * Cave.height;
   if (Cave.heroExited) CompleteCave();
   std::memset(Cave.motion, 0, count);
   std::memset(Cave.newKick, 0, count);
   EndExplosions(count);
-  Scan();
+  Scan(input);
   OpenExitWhenReady();
   Commit(count);
-  GrowAll();
-  HeroInputStep();
+  GrowAll(*input.random);
+  HeroCommand(input);
   ++CaveTickCount;
+  return TakeCaveEvents();
 }

@@ -1,13 +1,47 @@
-// The game tick: five times a second the cave moves from one state to the next.
+// The game tick: five times a second the cave moves from one state to the next. The tick reads
+// only the cave (Cave, Game and the hero's pose, the cave's own records) and what its caller hands
+// it; what it would have others do (sounds, screen switches, camera moves) it reports back.
 #pragma once
 
 #include <cstdint>
 
+#include "cave/random.h"
+
 enum ExplosionKind { PlainExplosion, DiamondExplosion };
 
+// What the tick is given: the hero's command the playing screen took from its input, and the
+// time and randomness the rules draw on.
+struct TickInput {
+  int32_t command;        // 0 none, else a direction 1 to 4, plus kActFlag to act
+  bool playing;           // the playing screen runs and no other screen is asked for
+  int32_t secondsPassed;  // whole seconds since the last frame: lit bomb fuses burn that long
+  uint32_t nowMs;         // the clock, for the moments the messages count from
+  RandomGenerator* random;
+};
+
+constexpr int kEventSoundCapacity = 256;
+constexpr uint8_t kStopAllSounds = 255;  // in the sound list: every sound playing stops here
+
+// What happened since the caller last asked, in the order it happened.
+struct TickEvents {
+  bool ticked;        // a tick ran (RunCaveFrame)
+  int32_t soundCount;
+  uint8_t sounds[kEventSoundCapacity];  // sound ids to play, or kStopAllSounds
+  bool heroLost;      // an explosion reached the hero
+  bool caveWon;       // the hero's walk into the exit was booked
+  bool heroWalked;    // a walk was tried: the view may have to scroll
+  bool turnStarted;   // a lever was pulled: the view takes its snapshot
+  int8_t turned;      // the grid was rebuilt a quarter turn: +1 counter-clockwise, -1 clockwise
+  bool idlePose;      // the hero struck an idle pose: the idle clock starts again
+};
+
 // One tick: completion, explosions ending, the scan (which reads cells and writes nextCells),
-// the exit, the commit, growth, and finally the hero's queued move.
-void CaveTick();
+// the exit, the commit, growth, and finally the hero's command.
+TickEvents CaveTick(const TickInput& input);
+
+// The events gathered since the last call (by CaveTick or by a rule run between ticks), and a
+// clean slate.
+TickEvents TakeCaveEvents();
 
 // The 3 x 3 explosion around (x, y), kept off the outermost rows and columns. Loses the hero when
 // it lies within one cell.
@@ -20,7 +54,7 @@ void DetonateAll();
 void LandingSound(int element);
 
 // Growth of both masses (diamond first), straight into cells.
-void GrowAll();
+void GrowAll(RandomGenerator& random);
 
 // True while the scan of a tick runs (actions are refused then).
 extern bool ScanRunning;

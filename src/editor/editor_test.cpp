@@ -6,11 +6,12 @@
 #include "cave/game_state.h"
 #include "data/level_table.h"
 #include "editor/editor.h"
-#include "frame/cave_replay.h"
+#include "cave/cave_replay.h"
 #include "frame/custom_caves.h"
 #include "frame/frame_state.h"
 #include "frame/input.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
 
 namespace {
@@ -49,7 +50,7 @@ void StartTest() {
   }
   Editor.beforeTest = Editor.edit.cave;
   UseEditedCave(cave);
-  StartCaveOfRow(cave.row, kTestSeed);
+  BeginCaveOfRow(cave.row, kTestSeed);
   PreviousScreen = -1;  // the playing screen's first frame
   FullRedraw = 1;
   Editor.route.clear();

@@ -12,7 +12,7 @@
 #include "cave/cave_edit.h"
 #include "cave/cave_source.h"
 #include "data/level_table.h"
-#include "frame/cave_replay.h"
+#include "cave/cave_replay.h"
 
 namespace {
 

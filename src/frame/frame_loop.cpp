@@ -3,7 +3,7 @@
 #include "frame/frame_state.h"
 #include "frame/game_app.h"
 #include "frame/graphics.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "screens/screen.h"
 
 namespace {

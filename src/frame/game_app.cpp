@@ -10,9 +10,9 @@
 #include "frame/custom_caves.h"
 #include "frame/frame_state.h"
 #include "frame/graphics.h"
-#include "frame/random.h"
+#include "cave/random.h"
 #include "frame/state_dump.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "store/crc32.h"
 #include "store/player_name.h"
 #include "store/settings.h"
@@ -35,7 +35,7 @@ GameApp::GameApp() {
 }
 
 bool GameApp::OnInit() {
-  SeedRandom(NowMs());
+  SeedRandom(GameRandom, NowMs());
   const int16_t* keys = KeyList();
   for (int i = 0; i < kKeyListSize; ++i) KeyListCopy[i] = keys[i];
   // Nothing is written (the name's key) unless the pack is there.

@@ -5,7 +5,7 @@
 #include "data/image.h"
 #include "data/pack.h"
 #include "frame/frame_state.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 
 Surface* OldScreen;
 Surface* NewScreen;

@@ -9,6 +9,7 @@
 #include "cave/game_state.h"
 #include "frame/frame_state.h"
 #include "frame/kit/kit.h"
+#include "screens/cave_frames.h"
 #include "screens/explore_hooks.h"
 #include "screens/focus.h"
 #include "screens/screen.h"
@@ -116,7 +117,7 @@ void ExploreKeyDown(int key) {
   } else if (IsKey(key, ActionDown)) {
     ScrollFlags |= HeadDown;
   } else if (IsKey(key, ActionButton)) {
-    CaveSound(25);
+    PlayTrailedSound(25);
     GoToScreen(CavePlay, true);
     RestoreExploreView();
   }
@@ -219,7 +220,7 @@ void InputStylusUp(int x, int y) {
   if (CurrentScreen == CavePlay) {
     StylusHeld = 0;
   } else if (CurrentScreen == ExploreScreen) {
-    if (OnArrow(x, y)) CaveSound(25);
+    if (OnArrow(x, y)) PlayTrailedSound(25);
     ScrollFlags = 0;  // a stylus that slid off its arrow still stops the view
   }
 }

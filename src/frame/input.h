@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-constexpr int kActFlag = 128;  // added to a queued direction while the Action Button is held
+#include "cave/hero.h"  // kActFlag
 
 struct HeroMoveQueue {
   int32_t command;         // 0 empty, else direction number 1 to 4, plus kActFlag to act

@@ -6,7 +6,7 @@
 #include "cave/game_state.h"
 #include "frame/frame_state.h"
 #include "frame/kit/kit.h"
-#include "frame/random.h"
+#include "cave/random.h"
 #include "store/save_slots.h"
 #include "store/settings.h"
 #include "store/store_guard.h"
@@ -88,7 +88,7 @@ void WriteStateDump(char* out, int capacity) {
   dump.Line("actionKeys", actionKeys);
   dump.Number("clock", static_cast<long>(NowMs()));
   dump.Number("caveTicks", CaveTickCount);
-  dump.Number("random", static_cast<long>(RandomState()));
+  dump.Number("random", static_cast<long>(GameRandom.state));
   char hash[12];
   std::snprintf(hash, sizeof hash, "%08x", CaveGridHash());
   dump.Line("gridHash", hash);

@@ -1,10 +1,11 @@
 // The explore screen: the playfield scrolls under the arrow pad while the cave stands still;
 // leaving puts the view back where it was.
-#include "cave/cave_screens.h"
+#include "view/sub_ticks.h"
 #include "cave/cave_sound.h"
 #include "frame/frame_state.h"
 #include "frame/input.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
+#include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/explore_hooks.h"
 #include "screens/screen.h"
@@ -79,7 +80,7 @@ void ExploreTouch(int px, int py) {
     }
   }
   if (onArrow) return;
-  CaveSound(25);
+  PlayTrailedSound(25);
   GoToScreen(CavePlay, true);
   RestoreExploreView();
 }

@@ -7,6 +7,7 @@
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "frame/frame_state.h"
+#include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
@@ -41,19 +42,19 @@ void ChooseRow(int row) {
   switch (row) {
     case 0:
       GoToScreen(CaveOver ? WorldMap : CavePlay, true);
-      CaveSound(25);
+      PlayTrailedSound(25);
       break;
     case 1:
       // From the map, or in the first world, the map costs nothing and asks nothing.
       if (CaveOver || Game.level < kLevelsPerWorld) {
         GoToScreen(WorldMap, true);
       } else {
-        CaveSound(25);
+        PlayTrailedSound(25);
         GoToScreen(ToMapScreen, true);
       }
       break;
     default:
-      CaveSound(25);
+      PlayTrailedSound(25);
       GoToScreen(kRowScreens[row], true);
       break;
   }

@@ -4,7 +4,7 @@
 #include "cave/game_state.h"
 #include "frame/frame_state.h"
 #include "frame/input.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "screens/dialogs.h"
 #include "view/text.h"
 

@@ -3,6 +3,7 @@
 // title menu, or for the high score list when the score entered it.
 #include "cave/cave.h"
 #include "cave/game_state.h"
+#include "screens/cave_frames.h"
 #include "screens/anchored_dialog.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"
@@ -50,7 +51,7 @@ void LoadGameTouch(int px, int py) {
   // An empty slot only clicks.
   if (slot >= 0 && RestoreGameFromSlot(slot)) {
     SetUpHero(Game.hero);
-    StartCave(true);  // the stored level to start becomes the level and the map stands there
+    BeginCave(true);  // the stored level to start becomes the level and the map stands there
     MapWalkTarget = Game.level;  // the label names the level the hero stands on
     GoToScreen(WorldMap, true);
   }

@@ -1,4 +1,5 @@
 // A fresh game and the hero's world.
+#include "screens/cave_frames.h"
 #include "screens/new_game.h"
 
 #include <cstring>
@@ -39,7 +40,7 @@ void NewGame(int hero) {
   Game.score = 0;
   Game.gameId = static_cast<int32_t>(MakeGameId());
   MapWalkTarget = kFirstLevel;
-  StartCave(true);  // the level becomes 20 and the map stands there
+  BeginCave(true);  // the level becomes 20 and the map stands there
 
   std::memset(Game.unlocked, 0, sizeof Game.unlocked);
   std::memset(Game.allDiamonds, 0, sizeof Game.allDiamonds);

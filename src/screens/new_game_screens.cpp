@@ -6,8 +6,8 @@
 #include "cave/game_state.h"
 #include "frame/frame_state.h"
 #include "frame/input.h"
-#include "frame/random.h"
-#include "frame/ticks.h"
+#include "cave/random.h"
+#include "frame/kit/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"
@@ -59,7 +59,7 @@ void AdvanceAnimation() {
   if (Animation.seconds > kSecondsBetweenAnimations) {
     Animation.seconds = 0;
     Animation.frame = 1;
-    Animation.kind = static_cast<int32_t>(kAnimationKinds * RandomFraction()) % kAnimationKinds;
+    Animation.kind = static_cast<int32_t>(kAnimationKinds * RandomFraction(GameRandom)) % kAnimationKinds;
     PlaySound(kAnimationSounds[Animation.kind]);
   }
 }

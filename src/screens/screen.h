@@ -45,6 +45,8 @@ extern int32_t PendingWorldLevel;  // where the another-world confirmation moves
 // Runs the current screen: a drawing step when touched is false, a touch step otherwise.
 void ScreenStep(int x, int y, bool touched);
 void GoToScreen(int32_t screen, bool remember);
+// Sets the screen the frame switches to at its end, the return register untouched.
+void AskForScreen(int32_t screen);
 // Back to the return screen, which becomes the current one: two screens that send each other
 // back alternate.
 void GoBack();

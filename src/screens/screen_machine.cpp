@@ -3,7 +3,8 @@
 #include "cave/game_state.h"
 #include "cave/rotation.h"
 #include "frame/frame_state.h"
-#include "frame/random.h"
+#include "cave/random.h"
+#include "screens/cave_frames.h"
 #include "screens/focus.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
@@ -84,7 +85,7 @@ void ScreenStep(int x, int y, bool touched) {
     if (branches->touch != nullptr && RequestedScreen == CurrentScreen) branches->touch(x, y);
     return;
   }
-  if (PreviousScreen == CavePlay && CurrentScreen != CavePlay) FinishTurn();
+  if (PreviousScreen == CavePlay && CurrentScreen != CavePlay) EndTurnOnLeaving();
   const bool first = PreviousScreen != CurrentScreen;
   if (first) ResetFocus();
   branches->draw(first);
@@ -98,6 +99,8 @@ void ScreenStep(int x, int y, bool touched) {
   FullRedraw = 0;
 }
 
+void AskForScreen(int32_t screen) { RequestedScreen = screen; }
+
 void GoToScreen(int32_t screen, bool remember) {
   RequestedScreen = screen;
   // Staying where we are must not make Cancel lead back to this very screen.
@@ -107,7 +110,7 @@ void GoToScreen(int32_t screen, bool remember) {
 void GoBack() { GoToScreen(ReturnScreen, true); }
 
 void PickNextHeader() {
-  int variant = static_cast<int>(5 * RandomFraction());
+  int variant = static_cast<int>(5 * RandomFraction(GameRandom));
   NextHeaderVariant = variant == 5 ? 4 : variant;
 }
 

@@ -11,7 +11,7 @@
 #include "frame/frame_state.h"
 #include "frame/input.h"
 #include "frame/kit/kit.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"

@@ -2,7 +2,7 @@
 // closing pictures.
 #include "audio/sound.h"
 #include "frame/frame_state.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"

@@ -10,7 +10,8 @@
 #include "cave/game_state.h"
 #include "data/level_table.h"
 #include "frame/frame_state.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
+#include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
@@ -110,7 +111,7 @@ void DrawHero() {
     } else {
       image = base + (dy < 0 ? kWalkUp : kWalkDown) + MapState.walkFrame;
     }
-    if (TicksOf(240) != 0) CaveSound(kFootstepSound);
+    if (TicksOf(240) != 0) PlayTrailedSound(kFootstepSound);
   }
   DrawSurface(static_cast<int>(MapState.heroX) - MapState.camX - 15,
               static_cast<int>(MapState.heroY) - MapState.camY - 22, Images[image]);
@@ -129,7 +130,7 @@ int32_t ScreenForHints(int cave) {
 void EnterCave() {
   StopSounds();
   Game.levelToStart = Game.level;
-  StartCave(false);
+  BeginCave(false);
   const int cave = LevelOrder[Game.levelToStart];
   GoToScreen(ScreenForHints(cave), true);
   SetMark(Game.hintShown, cave);
@@ -144,12 +145,12 @@ void PickLevel(int x, int y) {
     if (level == -1) return;
     MapWalkTarget = level;
     MapState.labelX = MapState.labelY = 0;
-    CaveSound(kClickSound);
+    PlayTrailedSound(kClickSound);
     return;
   }
   MapWalkTarget = NearestLevel(x, y, kTouchReach);
   if (MapWalkTarget == -1) return;
-  CaveSound(kClickSound);
+  PlayTrailedSound(kClickSound);
   if (MapWalkTarget == Game.level) {
     EnterCave();
   } else if (PathOpen(MapWalkTarget, Game.level)) {
@@ -208,7 +209,7 @@ void WorldMapTouch(int px, int py) {
   }
   const int right = DisplayWidth(), bottom = DisplayHeight();
   if (InRect(right - kMenuButtonSize, bottom - kMenuButtonSize, right, bottom, px, py, false)) {
-    CaveSound(kClickSound);
+    PlayTrailedSound(kClickSound);
     GoToScreen(GameMenu, true);
   }
 }

@@ -1,7 +1,8 @@
 #include "view/camera.h"
 
 #include "cave/cave.h"
-#include "frame/ticks.h"
+#include "frame/kit/kit.h"
+#include "frame/kit/ticks.h"
 
 PlayfieldCamera Camera;
 
@@ -10,6 +11,42 @@ int32_t ClampCamera(int32_t v, int32_t max) {
   if (v < 0) v = 0;
   return v;
 }
+
+void FitCameraToCave() {
+  PlayfieldCamera& c = Camera;
+  c.maxCamX = (Cave.width - 10) * kTileSize < 0 ? 0 : (Cave.width - 10) * kTileSize;
+  c.maxCamY = (Cave.height - 10) * kTileSize < 0 ? 0 : (Cave.height - 10) * kTileSize;
+  c.camX = ClampCamera(Cave.heroX * kTileSize - DisplayWidth() / 2, c.maxCamX);
+  c.camY = ClampCamera(Cave.heroY * kTileSize - DisplayHeight() / 2, c.maxCamY);
+  c.scrollState = NotScrolling;
+  c.targetX = c.camX;
+  c.targetY = c.camY;
+}
+
+void TurnCamera(bool clockwise) {
+  PlayfieldCamera& c = Camera;
+  int32_t maxX = c.maxCamY < 0 ? 0 : c.maxCamY;
+  int32_t maxY = c.maxCamX < 0 ? 0 : c.maxCamX;
+  int32_t camX = c.camX, camY = c.camY, targetX = c.targetX, targetY = c.targetY;
+  if (clockwise) {
+    c.camX = maxX - camY - 1;
+    c.camY = camX;
+    c.targetX = maxX - targetY - 1;
+    c.targetY = targetX;
+  } else {
+    c.camX = camY;
+    c.camY = maxY - camX - 1;
+    c.targetX = targetY;
+    c.targetY = maxY - targetX - 1;
+  }
+  c.maxCamX = maxX;
+  c.maxCamY = maxY;
+  c.camX = ClampCamera(c.camX, maxX);
+  c.camY = ClampCamera(c.camY, maxY);
+  c.targetX = ClampCamera(c.targetX, maxX);
+  c.targetY = ClampCamera(c.targetY, maxY);
+}
+
 
 void ScrollTrigger() {
   if (Camera.scrollState != NotScrolling) return;

@@ -18,6 +18,10 @@ struct PlayfieldCamera {
 
 extern PlayfieldCamera Camera;
 
+// At a cave start: the limits of the new cave's size, and the view centred on the hero.
+void FitCameraToCave();
+// After the cave was rebuilt a quarter turn: the view turns with it.
+void TurnCamera(bool clockwise);
 // After a walk attempt: starts a two-cell scroll when the hero is within three cells of an edge
 // of the view (one axis at a time, only when no scroll runs).
 void ScrollTrigger();

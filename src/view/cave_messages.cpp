@@ -1,12 +1,12 @@
 #include "view/cave_messages.h"
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
 #include "frame/frame_state.h"
 #include "frame/kit/kit.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "view/text.h"
 
 namespace {

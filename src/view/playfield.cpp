@@ -1,7 +1,7 @@
 #include "view/playfield.h"
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "view/sub_ticks.h"
 #include "cave/elements.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
@@ -226,14 +226,3 @@ void SnapshotPlayfield() {
   DrawSurface(0, 0, screen, &square);
   SelectTarget(screen);
 }
-
-void InstallViewHooks() {
-  CaveStartedHook = PointElementImagesAtCave;
-  TurnStartedHook = SnapshotPlayfield;
-}
-
-namespace {
-// The hooks are plain pointers, constant-initialised to null before any code runs, so setting
-// them here is safe whatever the order of start-up.
-const bool viewHooksInstalled = (InstallViewHooks(), true);
-}  // namespace

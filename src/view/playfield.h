@@ -19,6 +19,3 @@ void DrawPlayfield();
 // the picture that spins while the cave turns.
 void SnapshotPlayfield();
 
-// Points the cave start and the lever at the view. Also done when the program starts, so a
-// program that draws the playfield never runs without them.
-void InstallViewHooks();

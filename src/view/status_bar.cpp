@@ -190,6 +190,7 @@ void PressSkullButton() {
   if (Game.turnAngle != 0) return;  // refused while the cave turns, as a lever pull is
   PlaySound(kClickSound);
   Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);  // the hero is lost, a life forfeited
+  if (TakeCaveEvents().heroLost) AskForScreen(HeroLost);
 }
 
 void PressHintButton() {

@@ -6,7 +6,8 @@
 #include <new>
 #include <string>
 
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave_fixture.h"
 #include "frame/frame_state.h"
 #include "screens/screen.h"

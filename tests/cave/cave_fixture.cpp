@@ -9,10 +9,11 @@
 #include "frame/frame_state.h"
 #include "frame/input.h"
 #include "frame/kit/backend.h"
-#include "frame/random.h"
-#include "frame/ticks.h"
+#include "cave/random.h"
+#include "frame/kit/ticks.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
-#include "frame/cave_replay.h"
+#include "cave/cave_replay.h"
 
 std::string Rows(const char* grid) {
   std::string s = grid;
@@ -22,6 +23,7 @@ std::string Rows(const char* grid) {
 }
 
 void CaveTest::SetUp() {
+  ResetCaveScreens();
   ResetPlayState(1);
   ClearSoundTrail();  // each test hears only its own sounds
 }
@@ -62,7 +64,7 @@ void CaveTest::Play(const char* grid, const LevelRules& rules, bool bornByTick) 
   Game.levelToStart = rules.levelIndex;
   bool hasHero = rows.find('"') != std::string::npos;
   if (!hasHero) Cave.heroX = Cave.heroY = -100;  // far from every explosion
-  StartCave(true);
+  BeginCave(true);
   ClearSoundTrail();
   if (hasHero && !bornByTick) {
     int hero = CellIndex(Cave.heroX, Cave.heroY);
@@ -76,18 +78,20 @@ void CaveTest::Advance(int ms) {
   UpdateTicks();
 }
 
+void CaveTest::CarryOut() {
+  reported_ = TakeCaveEvents();
+  ApplyCaveEvents(reported_);
+}
+
 void CaveTest::TickAfter(int ms) {
   Advance(ms);
-  CaveTick();
+  reported_ = CaveTick(TakeTickInput());
+  ApplyCaveEvents(reported_);
   ActedThisTick = false;
 }
 
 void CaveTest::Tick(int count) {
-  for (int i = 0; i < count; ++i) {
-    Advance(200);
-    CaveTick();
-    ActedThisTick = false;
-  }
+  for (int i = 0; i < count; ++i) TickAfter(200);
 }
 
 char CaveTest::At(int x, int y) const { return static_cast<char>(Cave.cells[CellIndex(x, y)] + 32); }

@@ -9,6 +9,7 @@
 
 #include "cave/cave.h"
 #include "cave/game_state.h"
+#include "cave/tick.h"
 #include "data/level_table.h"
 
 struct LevelRules {
@@ -30,8 +31,12 @@ class CaveTest : public ::testing::Test {
   // Builds the level text from the rows (separated by '\n', a leading newline ignored), starts
   // the cave and, unless bornByTick, puts the hero in place at once so the grid reads as given.
   void Play(const char* grid, const LevelRules& rules = {}, bool bornByTick = false);
-  // Runs one frame of 200 ms and one CaveTick.
+  // Runs one frame of 200 ms and one CaveTick, with the input the playing screen hands it and what
+  // the tick reports carried out as the playing screen does.
   void Tick(int count = 1);
+  // What the cave reported since the last tick (a rule run between ticks), carried out as the
+  // playing screen does; kept in reported_ with the last tick's.
+  void CarryOut();
   // One CaveTick after a frame of ms (a 1000 ms frame burns one second of every fuse).
   void TickAfter(int ms);
   // Moves the clock on by ms and samples the tick clock, without a tick.
@@ -44,6 +49,7 @@ class CaveTest : public ::testing::Test {
   void Rest(int x, int y);
 
   std::string text_;
+  TickEvents reported_{};
 };
 
 // The grid literal as Grid() gives it: the leading newline dropped.

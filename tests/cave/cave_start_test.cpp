@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave/rotation.h"
 #include "cave/tick.h"
 #include "cave_fixture.h"

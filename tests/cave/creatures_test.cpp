@@ -8,7 +8,7 @@
 #include "cave/creatures.h"
 #include "cave_fixture.h"
 #include "frame/frame_state.h"
-#include "frame/random.h"
+#include "cave/random.h"
 #include "screens/screen.h"
 
 namespace {
@@ -211,7 +211,7 @@ TEST_F(CreatureTest, WandererAtJunctionsTakesLeftOrStraight) {
       Play(c.grid);
       Cave.cells[CellIndex(3, 2)] = Cave.prevCells[CellIndex(3, 2)] = WanderCreature;
       Head(3, 2, HeadUp);
-      SeedRandom(seed);
+      SeedRandom(GameRandom, seed);
       Tick();
       auto [x, y] = Find(WanderCreature);
       seen.insert(Cave.attr[CellIndex(x, y)]);

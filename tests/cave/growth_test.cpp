@@ -3,7 +3,7 @@
 
 #include "cave/cave_sound.h"
 #include "cave_fixture.h"
-#include "frame/random.h"
+#include "cave/random.h"
 
 namespace {
 

@@ -384,16 +384,16 @@ TEST_F(HeroTest, PoseLastsOneTickThenIdlesAfterFiveSeconds) {
   Play("\n*****\n*\"!!*\n*****");
   MoveQueue.lastAcceptedMs = NowMs();
   Walk(DirRight);
-  ApplyPoseHold(true);
+  ApplyPoseHold(true, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
   EXPECT_EQ(HeroPose, DirRight);
   Tick();
-  ApplyPoseHold(true);
+  ApplyPoseHold(true, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
   EXPECT_EQ(HeroPose, PoseStanding);
   // Standing since the command 400 ms ago: the idle pose comes once more than 5000 ms passed.
   int ticks = 0;
   while (HeroPose == PoseStanding && ticks < 40) {
     Tick();
-    ApplyPoseHold(true);
+    ApplyPoseHold(true, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
     ++ticks;
   }
   EXPECT_EQ(ticks, 24);
@@ -401,7 +401,7 @@ TEST_F(HeroTest, PoseLastsOneTickThenIdlesAfterFiveSeconds) {
   EXPECT_LE(HeroPose, PoseIdleFirst + 3);
   EXPECT_TRUE(SoundPlayed(32) || SoundPlayed(16) || SoundPlayed(20) || SoundPlayed(31));
   Tick();
-  ApplyPoseHold(true);
+  ApplyPoseHold(true, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
   EXPECT_EQ(HeroPose, PoseStanding);
 }
 
@@ -410,7 +410,7 @@ TEST_F(HeroTest, NoIdlePosesOnTheEndScreens) {
   MoveQueue.lastAcceptedMs = NowMs();
   for (int i = 0; i < 40; ++i) {
     Tick();
-    ApplyPoseHold(false);
+    ApplyPoseHold(false, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
     EXPECT_EQ(HeroPose, PoseStanding);
   }
 }

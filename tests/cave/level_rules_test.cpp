@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave/cave_sound.h"
 #include "cave/level_rules.h"
 #include "cave/tick.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cave/cave_source.h"
-#include "frame/cave_replay.h"
+#include "cave/cave_replay.h"
 #include "cave/elements.h"
 #include "data/level_table.h"
 #include "data/pack.h"

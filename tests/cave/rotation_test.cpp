@@ -5,6 +5,7 @@
 
 #include "cave/cave_sound.h"
 #include "cave/rotation.h"
+#include "frame/kit/ticks.h"
 #include "cave_fixture.h"
 #include "frame/input.h"
 #include "view/camera.h"
@@ -120,6 +121,7 @@ TEST_F(RotationTest, CameraIsRemappedAndClamped) {
   Camera.targetX = 148;
   Camera.targetY = 290;  // beyond the new maximum of x after the turn
   RebuildTurned(true);
+  CarryOut();
   EXPECT_EQ(Camera.maxCamX, 288);
   EXPECT_EQ(Camera.maxCamY, 720);
   EXPECT_EQ(Camera.camX, 288 - 50 - 1);
@@ -127,6 +129,7 @@ TEST_F(RotationTest, CameraIsRemappedAndClamped) {
   EXPECT_EQ(Camera.targetX, 0) << "288 - 290 - 1 raised to 0";
   EXPECT_EQ(Camera.targetY, 148);
   RebuildTurned(false);
+  CarryOut();
   EXPECT_EQ(Camera.camX, 100);
   EXPECT_EQ(Camera.camY, 288 - (288 - 50 - 1) - 1);
 }
@@ -141,28 +144,24 @@ class LeverTest : public RotationTest {
   }
 };
 
-int snapshots = 0;
-void CountSnapshot() { ++snapshots; }
-
 TEST_F(LeverTest, PullingLeftTurnsCounterClockwiseAfterNinetyDegrees) {
   Play(R"(
 *******
 *8"   *
 *   % *
 *******)");
-  snapshots = 0;
-  TurnStartedHook = CountSnapshot;
   Pull(DirLeft);
-  TurnStartedHook = nullptr;
   EXPECT_EQ(Game.turnAngle, 1);
-  EXPECT_EQ(snapshots, 1);
+  EXPECT_TRUE(reported_.turnStarted) << "the view takes its snapshot";
   EXPECT_TRUE(SoundPlayed(28));
   Advance(400);
-  TurnStep();
+  TurnStep(TicksOf(5));
+  CarryOut();
   EXPECT_EQ(Game.turnAngle, 81);
   EXPECT_EQ(Cave.width, 7);
   Advance(50);
-  TurnStep();
+  TurnStep(TicksOf(5));
+  CarryOut();
   EXPECT_EQ(Game.turnAngle, 0);
   EXPECT_EQ(Cave.width, 4);
   EXPECT_EQ(Cave.height, 7);
@@ -179,7 +178,8 @@ TEST_F(LeverTest, PullingRightTurnsClockwise) {
   Pull(DirRight);
   EXPECT_EQ(Game.turnAngle, -1);
   Advance(450);
-  TurnStep();
+  TurnStep(TicksOf(5));
+  CarryOut();
   EXPECT_EQ(Game.turnAngle, 0);
   EXPECT_EQ(Cave.heroX, 4 - 1 - 1);
   EXPECT_EQ(Cave.heroY, 4);

@@ -488,8 +488,10 @@ TEST_F(ExplodeTest, LosesTheHeroWithinOneCell) {
 *     *
 *******)");
   Explode(1, 1, PlainExplosion, false);
+  CarryOut();
   EXPECT_EQ(RequestedScreen, CavePlay) << "two columns away";
   Explode(4, 3, PlainExplosion, true);
+  CarryOut();
   EXPECT_EQ(RequestedScreen, HeroLost);
   EXPECT_TRUE(SoundPlayed(8));
 }

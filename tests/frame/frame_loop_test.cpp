@@ -6,7 +6,7 @@
 #include "frame/graphics.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/target.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "screens/screen.h"
 
 namespace {

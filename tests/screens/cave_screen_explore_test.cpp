@@ -4,7 +4,8 @@
 #include <string>
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/rotation.h"
 #include "frame/frame_state.h"

@@ -8,7 +8,7 @@
 #include "dialog_fixture.h"
 #include "frame/input.h"
 #include "frame/kit/backend.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "screens/dialogs.h"
 #include "view/text.h"
 

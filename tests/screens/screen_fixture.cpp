@@ -15,8 +15,9 @@
 #include "frame/input.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/target.h"
-#include "frame/random.h"
-#include "frame/ticks.h"
+#include "cave/random.h"
+#include "frame/kit/ticks.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "store/settings.h"
 
@@ -40,7 +41,7 @@ void ScreenTest::SetUp() {
   Fading = WasFading = FadeAlpha = 0;
   FullRedraw = 0;
   QuitRequested = 0;
-  SeedRandom(1);
+  SeedRandom(GameRandom, 1);
   ResetTicks();
   Game = GameState{};
   CaveOver = 1;
@@ -132,7 +133,7 @@ void ScreenTest::StartTestCave(const char* grid, int level, int lives) {
   for (int i = 0; i < kLevelsPerGame; ++i) LevelOrder[i] = 0;
   Game.levelToStart = level;
   Game.lives = lives;
-  StartCave(true);
+  BeginCave(true);
   int hero = CellIndex(Cave.heroX, Cave.heroY);
   Cave.cells[hero] = Cave.prevCells[hero] = Hero;
   Cave.attr[hero] = 0;

@@ -3,11 +3,12 @@
 #include <cstring>
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "screens/screen.h"
 #include "view/camera.h"
 #include "view/element_images.h"

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
 #include "frame/kit/backend.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "playfield_fixture.h"
 #include "view/camera.h"
 #include "view/element_images.h"
@@ -39,13 +40,20 @@ class TickViewTest : public PictureTest {
     LevelRowCount = 100;  // the cave start wants the level index inside the table
     LevelOrder[25] = 0;
     Game.levelToStart = 25;
-    StartCave(true);
+    BeginCave(true);
   }
-  // One frame of ms on the clock through the tick driver; true when a tick ran.
+  // One frame of ms on the clock, as the cave screens drive it: a tick when 200 ms passed, else
+  // the sub-ticks move on; true when a tick ran.
   bool Frame(int ms) {
     KitAdvanceClock(static_cast<uint32_t>(ms));
     UpdateTicks();
-    return TickDriver();
+    if (TicksOf(200) == 0) {
+      AdvanceSubTicks();
+      return false;
+    }
+    ApplyCaveEvents(CaveTick(TakeTickInput()));
+    RestartSubTicks();
+    return true;
   }
   std::string text_;
 };

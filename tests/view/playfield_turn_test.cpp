@@ -5,6 +5,7 @@
 #include "cave/game_state.h"
 #include "cave/rotation.h"
 #include "playfield_fixture.h"
+#include "screens/cave_frames.h"
 #include "view/playfield.h"
 
 namespace {
@@ -23,11 +24,11 @@ class TurnViewTest : public PictureTest {
 };
 
 TEST_F(TurnViewTest, LeverPullCopiesTheLastFrameIntoTheSnapshot) {
-  ASSERT_EQ(TurnStartedHook, &SnapshotPlayfield);
   Lay("  %$  \n !!!! ");
   DrawPlayfield();
   FillBox(Rect{0, 240, 240, 320}, 0x5555);  // the bar area stays out of the snapshot
   StartTurn(1);
+  ApplyCaveEvents(TakeCaveEvents());
   EXPECT_EQ(Game.turnAngle, 1);
   EXPECT_EQ(CurrentTarget(), target_);
   for (int y = 0; y < 240; y += 7) {

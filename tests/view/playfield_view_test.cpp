@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave/elements.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"

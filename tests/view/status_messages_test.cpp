@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "screens/cave_frames.h"
+#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
 #include "frame/kit/backend.h"
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
 #include "view/playfield.h"

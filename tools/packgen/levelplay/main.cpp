@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "data/level_table.h"
-#include "frame/cave_replay.h"
+#include "cave/cave_replay.h"
 #include "cave/cave_set_checks.h"
 #include "cave/cave_source.h"
 

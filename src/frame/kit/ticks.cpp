@@ -1,4 +1,4 @@
-#include "frame/ticks.h"
+#include "frame/kit/ticks.h"
 
 #include <cstdint>
 

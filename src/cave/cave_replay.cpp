@@ -1,20 +1,15 @@
-#include "cave_replay.h"
+#include "cave/cave_replay.h"
 
 #include <cstdio>
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
+#include "cave/cave_frame.h"
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
+#include "cave/random.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
-#include "frame/kit/backend.h"
-#include "frame/random.h"
-#include "frame/ticks.h"
-#include "screens/screen.h"
 
 namespace {
 
@@ -29,26 +24,51 @@ int LevelIndexOfRow(int row, int& hero) {
   return row - 20;
 }
 
+// Whole periods of periodMs that end within the frame ending at ms (frames of kFrameMs from 0).
+int PeriodsInFrame(uint32_t ms, uint32_t periodMs) {
+  return static_cast<int>(ms / periodMs - (ms - kFrameMs) / periodMs);
+}
+
 struct Player {
   const ReplayObserver& observer;
   ReplayResult result;
   bool first = true;
   int frames = 0;
+  uint32_t clockMs = 0;      // the replay's own clock, from the cave start
+  int32_t command = 0;       // the move waiting for the next tick
+  uint32_t idleSinceMs = 0;  // when the last move was given
+
+  void Give(int32_t move) {
+    command = move;
+    idleSinceMs = clockMs;
+  }
 
   // One frame of the playing screen; true while the cave is still being played.
   bool Frame() {
-    KitAdvanceClock(kFrameMs);
-    UpdateTicks();
-    bool turning = Game.turnAngle != 0;
-    CavePlayFrame(first);
+    clockMs += kFrameMs;
+    if (first) idleSinceMs = clockMs;
     first = false;
+    bool turning = Game.turnAngle != 0;
+    CaveFrameInput frame{};
+    frame.tickDue = true;  // every frame spans one tick
+    frame.tick.command = command;
+    frame.tick.playing = true;
+    frame.tick.secondsPassed = PeriodsInFrame(clockMs, 1000);
+    frame.tick.nowMs = clockMs;
+    frame.tick.random = &GameRandom;
+    frame.turnSteps = PeriodsInFrame(clockMs, 5);
+    frame.playingScreen = true;
+    frame.timeOutLoses = true;
+    frame.idleSinceMs = &idleSinceMs;
+    RunCaveFrame(frame);
+    if (!turning) command = 0;  // a tick takes the move
     ++frames;
     if (!turning) {
       ++result.ticks;
       if (observer) observer(result.ticks);
     }
-    if (RequestedScreen == CaveWon) result.won = true;
-    if (RequestedScreen == HeroLost) result.lost = true;
+    if (Cave.won) result.won = true;
+    if (Cave.heroLost) result.lost = true;
     return !result.won && !result.lost;
   }
 
@@ -110,21 +130,14 @@ std::string CaveTrace(const CaveSource& cave, int index) {
 }
 
 void ResetPlayState(unsigned seed) {
-  ResetTicks();
-  SeedRandom(seed);
+  SeedRandom(GameRandom, seed);
   Game = GameState{};
   Game.lives = 5;
-  CurrentScreen = RequestedScreen = CavePlay;
-  Fading = 0;
-  ClearMoveQueue();
-  HeldDirection = 0;
-  DirectionBits = 0;
-  ActionHeld = 0;
-  StylusHeld = 0;
   HeroPose = 0;
   PoseHold = 0;
   ActedThisTick = false;
   Messages = CaveMessages{};
+  TakeCaveEvents();
   for (Growth& g : Cave.growth) {
     g.counter = 0;
     g.interval = 10;
@@ -166,12 +179,10 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
         Game.selectedItem = step.value;
         continue;
       case SolutionStep::Walk:
-        QueueMove(step.value);
+        player.Give(step.value);
         break;
       case SolutionStep::Act:
-        ActionHeld = 1;
-        QueueMove(step.value);
-        ActionHeld = 0;
+        player.Give(step.value + kActFlag);
         break;
       case SolutionStep::Wait:
         break;

@@ -1,5 +1,5 @@
-// Plays a cave's stored solution through the real cave rules: the cave start, the move queue and
-// the playing screen's frame body, one 200 ms frame per tick, as a player pressing the keys would.
+// Plays a cave's stored solution through the real cave rules: the cave start and the cave's frame
+// as the playing screen runs it, one 200 ms frame per tick, as a player pressing the keys would.
 #pragma once
 
 #include <functional>
@@ -25,8 +25,8 @@ using ReplayObserver = std::function<void(int tick)>;
 // presses that make it.
 using StepObserver = std::function<void(const SolutionStep& step, int frames, int selectPresses)>;
 
-// Puts the game, input and cave state where a fresh cave start expects them, as the game does
-// between caves, and seeds the random generator.
+// Puts the game and cave state where a fresh cave start expects them, as the game does between
+// caves, and seeds the random generator.
 void ResetPlayState(unsigned seed);
 
 // Starts table row `row` (the level table must hold it) from a fresh play state, for the hero
