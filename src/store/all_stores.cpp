@@ -30,9 +30,10 @@ void LoadAllStores() {
 void LoadAllStores(const int16_t (&keyList)[kKeyListSize]) {
   LoadAllStores();
   // Any assigned key means the player chose the keys; none is then replaced.
-  if (!NoKeyAssigned()) return;
-  for (int action = 0; action < 8; ++action) {
-    GameSettings.actionKeys[action] = keyList[kDefaultKeyEntry[action]];
+  if (NoKeyAssigned()) {
+    for (int action = 0; action < 8; ++action) {
+      GameSettings.actionKeys[action] = keyList[kDefaultKeyEntry[action]];
+    }
   }
 }
 

@@ -25,9 +25,9 @@ constexpr uint32_t kRegistryStringType = 1;
 constexpr uint32_t kPlayerNameBytes = 16;
 
 // At start-up: creates the key if missing, clears the game's playerName, and reads the stored
-// name into it. When the value is missing or cannot be read (the wrong type or length, or a name without
-// its terminator), the empty name is written as the value. When the key cannot be created,
-// nothing is stored and the name stays empty. A name longer than 10 characters is cut.
+// name into it. When the value is missing or cannot be read (the wrong type or length, or a name
+// without its terminator), the empty name is written as the value. When the key cannot be
+// created, nothing is stored and the name stays empty. A name longer than 10 characters is cut.
 void LoadPlayerName(GameState& game);
 // Writes the game's playerName as the value, when the key exists; silently nothing otherwise.
 void SavePlayerName(const GameState& game);
