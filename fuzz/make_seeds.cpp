@@ -143,17 +143,17 @@ bool WriteStoreSeeds(const fs::path& dir) {
   ResetHighScores();
   ClearSaveSlots();
   ResetSettings();
-  Game = GameState{};
-  Game.hero = 1;
-  Game.level = 20;
-  Game.levelToStart = 21;
-  Game.score = 1234;
-  std::strcpy(Game.playerName, "SEED");
-  bool ok = StoreGameInSlot(0) && StoreGameInSlot(5);
+  GameState game{};
+  game.hero = 1;
+  game.level = 20;
+  game.levelToStart = 21;
+  game.score = 1234;
+  std::strcpy(game.playerName, "SEED");
+  bool ok = StoreGameInSlot(0, game) && StoreGameInSlot(5, game);
   SaveAllStores();
-  LoadPlayerName();
-  std::strcpy(Game.playerName, "SEED");
-  SavePlayerName();
+  LoadPlayerName(game);
+  std::strcpy(game.playerName, "SEED");
+  SavePlayerName(game);
 
   Bytes blocks;
   Append(blocks, HighScores);

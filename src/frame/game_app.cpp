@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "audio/sound.h"
+#include "cave/game_state.h"
 #include "data/level_table.h"
 #include "data/pack.h"
 #include "frame/custom_caves.h"
@@ -26,7 +27,7 @@ std::unique_ptr<uint8_t[]> levelText;
 
 GameApp::GameApp() {
   BuildCrcTable();
-  LoadAllStores(false);
+  LoadAllStores();
   title = "Delvers";
   orientation = GameSettings.orientation != 0 ? 3 : 0;
   Landscape = orientation;
@@ -40,8 +41,8 @@ bool GameApp::OnInit() {
   for (int i = 0; i < kKeyListSize; ++i) KeyListCopy[i] = keys[i];
   // Nothing is written (the name's key) unless the pack is there.
   if (!PackOpen()) FatalError(PackProblem());
-  LoadAllStores(true);
-  LoadPlayerName();
+  LoadAllStores(KeyListCopy);
+  LoadPlayerName(Game);
   LoadGraphics();
   if (MissingPictureCount() > 0) {
     std::fprintf(stderr, "Delvers: %d pictures of the data pack could not be read and are shown as placeholders.\n",

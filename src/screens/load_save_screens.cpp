@@ -49,7 +49,7 @@ void LoadGameDraw(bool) { DrawSlotScreen("Load Game", kLoadTitleAnchor); }
 void LoadGameTouch(int px, int py) {
   const int slot = TouchedSlot(px, py);
   // An empty slot only clicks.
-  if (slot >= 0 && RestoreGameFromSlot(slot)) {
+  if (slot >= 0 && RestoreGameFromSlot(slot, Game)) {
     SetUpHero(Game.hero);
     BeginCave(true);  // the stored level to start becomes the level and the map stands there
     MapWalkTarget = Game.level;  // the label names the level the hero stands on
@@ -62,10 +62,10 @@ void SaveGameDraw(bool) { DrawSlotScreen("Save Game", kSaveTitleAnchor); }
 
 void SaveGameTouch(int px, int py) {
   const int slot = TouchedSlot(px, py);
-  if (slot >= 0 && StoreGameInSlot(slot)) {
+  if (slot >= 0 && StoreGameInSlot(slot, Game)) {
     GoToScreen(TitleMenu, true);
     // A score that entered the table is shown first; its Ok then leads to the title menu.
-    if (SubmitScore()) {
+    if (SubmitScore(Game)) {
       GoToScreen(HighScoresScreen, true);
       ReturnScreen = TitleMenu;
     }

@@ -147,7 +147,7 @@ void NameEntryTouch(int px, int py) {
     GoToScreen(IntroPicture, true);
     PickNextHeader();
     // A hero's own name is what an empty name becomes: it is not the player's to keep.
-    if (!IsStandInName(Game.playerName)) SavePlayerName();
+    if (!IsStandInName(Game.playerName)) SavePlayerName(Game);
   }
   if (CancelHit(px, py)) GoToScreen(TitleMenu, true);
   TouchNameKeyboard(px, py);

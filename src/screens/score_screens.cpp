@@ -76,7 +76,7 @@ void HighScoresTouch(int px, int py) {
 }
 
 void GameOverDraw(bool first) {
-  if (first) EnteredHighScores = SubmitScore();
+  if (first) EnteredHighScores = SubmitScore(Game);
   DrawHeader(kCurrentHeader);
   DrawTitleAt("Game over", 71);
   char line[40];
@@ -117,7 +117,7 @@ void AllDiamondsDraw(bool first) { DrawCompleted(first, kAllDiamondsText, 81); }
 void AllDiamondsTouch(int px, int py) {
   ButtonAtHit(kOkLabel, 19, px, py);
   GoToScreen(TitleMenu, true);
-  if (SubmitScore()) {
+  if (SubmitScore(Game)) {
     GoToScreen(HighScoresScreen, true);
     ReturnScreen = TitleMenu;
   }

@@ -1,5 +1,4 @@
 // Loading and saving the three stored files together.
-#include "frame/frame_state.h"
 #include "store/high_scores.h"
 #include "store/save_slots.h"
 #include "store/settings.h"
@@ -19,17 +18,21 @@ bool NoKeyAssigned() {
 
 }  // namespace
 
-void LoadAllStores(bool applyDefaultKeys) {
+void LoadAllStores() {
   ResetHighScores();
   LoadHighScores();
   ClearSaveSlots();
   LoadSaveSlots();
   ResetSettings();
   LoadSettings();
+}
+
+void LoadAllStores(const int16_t (&keyList)[kKeyListSize]) {
+  LoadAllStores();
   // Any assigned key means the player chose the keys; none is then replaced.
-  if (applyDefaultKeys && NoKeyAssigned()) {
+  if (NoKeyAssigned()) {
     for (int action = 0; action < 8; ++action) {
-      GameSettings.actionKeys[action] = KeyListCopy[kDefaultKeyEntry[action]];
+      GameSettings.actionKeys[action] = keyList[kDefaultKeyEntry[action]];
     }
   }
 }

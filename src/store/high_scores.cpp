@@ -69,9 +69,9 @@ bool SaveHighScores() {
   return SaveStoredBlock(kHighScoresFile, block, sizeof(HighScores));
 }
 
-bool SubmitScore() {
-  const int32_t score = Game.score;
-  const uint32_t gameId = static_cast<uint32_t>(Game.gameId);
+bool SubmitScore(const GameState& game) {
+  const int32_t score = game.score;
+  const uint32_t gameId = static_cast<uint32_t>(game.gameId);
   HighScoreEntry* entries = HighScores.entries;
 
   int position = 0;
@@ -82,7 +82,7 @@ bool SubmitScore() {
     if (entries[position].score > score) return false;
     entries[position].score = score;
     entries[position].gameId = gameId;
-    CopyName(entries[position].name, Game.playerName);
+    CopyName(entries[position].name, game.playerName);
     while (position > 0 && entries[position - 1].score <= score) {
       const HighScoreEntry above = entries[position - 1];
       entries[position - 1] = entries[position];
@@ -97,7 +97,7 @@ bool SubmitScore() {
     for (int i = kHighScoreCount - 1; i > position; --i) entries[i] = entries[i - 1];
     entries[position].score = score;
     entries[position].gameId = gameId;
-    CopyName(entries[position].name, Game.playerName);
+    CopyName(entries[position].name, game.playerName);
   }
   SaveAllStores();
   return true;

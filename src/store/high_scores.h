@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct GameState;
+
 constexpr int kHighScoreCount = 8;
 constexpr int kHighScoreNameSize = 12;
 constexpr int kHighScoreNameLength = 10;  // characters kept of a player name
@@ -31,9 +33,9 @@ void ResetHighScores();
 bool LoadHighScores();
 // Writes highscores.pdb; the game calls it only through SaveAllStores.
 bool SaveHighScores();
-// Offers the running game (gameId, playerName, score of Game) to the table. True when the table
-// changed; all three stored files have then been saved.
-bool SubmitScore();
+// Offers a game (its gameId, playerName and score) to the table. True when the table changed;
+// all three stored files have then been saved.
+bool SubmitScore(const GameState& game);
 
 // The identifier of a game started now, from the local date and time.
 uint32_t MakeGameId();

@@ -72,8 +72,8 @@ bool ReadNameValue(const RegistryFile& file, char* name) {
 
 }  // namespace
 
-void LoadPlayerName() {
-  std::memset(Game.playerName, 0, sizeof(Game.playerName));
+void LoadPlayerName(GameState& game) {
+  std::memset(game.playerName, 0, sizeof(game.playerName));
   RegistryFile file{};
   const bool exists = ReadRegistryFile(file);
   char name[kPlayerNameBytes];
@@ -86,17 +86,17 @@ void LoadPlayerName() {
   if ((!exists || damaged) && !WriteKeyOnly()) return;  // no key: the name stays empty
 
   if (named) {
-    std::memcpy(Game.playerName, name, kPlayerNameBytes);
-    Game.playerName[kMaxNameLength] = 0;
+    std::memcpy(game.playerName, name, kPlayerNameBytes);
+    game.playerName[kMaxNameLength] = 0;
     return;
   }
-  WriteRegistryFile(reinterpret_cast<const uint8_t*>(Game.playerName));
+  WriteRegistryFile(reinterpret_cast<const uint8_t*>(game.playerName));
 }
 
-void SavePlayerName() {
+void SavePlayerName(const GameState& game) {
   RegistryFile file{};
   if (!ReadRegistryFile(file)) return;  // no key: nothing is saved
-  WriteRegistryFile(reinterpret_cast<const uint8_t*>(Game.playerName));
+  WriteRegistryFile(reinterpret_cast<const uint8_t*>(game.playerName));
 }
 
 bool IsStandInName(const char* name) {

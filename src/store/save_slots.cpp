@@ -44,16 +44,16 @@ bool SaveSaveSlots() {
   return SaveStoredBlock(kSaveSlotsFile, block, sizeof(SaveSlots));
 }
 
-bool StoreGameInSlot(int slot) {
+bool StoreGameInSlot(int slot, const GameState& game) {
   if (!SlotInRange(slot)) return false;
   SaveSlot& stored = SaveSlots.slots[slot];
   const SaveSlot before = stored;
   stored.used = 1;
-  std::memcpy(stored.game, &Game, kGameBlockSize);
-  std::memcpy(stored.unlocked, Game.unlocked, kProgressBytes);
-  std::memcpy(stored.allDiamonds, Game.allDiamonds, kProgressBytes);
-  std::memcpy(stored.completed, Game.completed, kProgressBytes);
-  std::memcpy(stored.hintShown, Game.hintShown, kProgressBytes);
+  std::memcpy(stored.game, &game, kGameBlockSize);
+  std::memcpy(stored.unlocked, game.unlocked, kProgressBytes);
+  std::memcpy(stored.allDiamonds, game.allDiamonds, kProgressBytes);
+  std::memcpy(stored.completed, game.completed, kProgressBytes);
+  std::memcpy(stored.hintShown, game.hintShown, kProgressBytes);
   // The slot list must show what is on disk: a slot that could not be written stays as it was.
   if (!SaveSaveSlots()) {
     stored = before;
@@ -64,14 +64,14 @@ bool StoreGameInSlot(int slot) {
   return true;
 }
 
-bool RestoreGameFromSlot(int slot) {
+bool RestoreGameFromSlot(int slot, GameState& game) {
   if (!SlotInRange(slot) || !SlotPlayable(SaveSlots.slots[slot])) return false;
   const SaveSlot& stored = SaveSlots.slots[slot];
-  std::memcpy(&Game, stored.game, kGameBlockSize);
-  std::memcpy(Game.unlocked, stored.unlocked, kProgressBytes);
-  std::memcpy(Game.allDiamonds, stored.allDiamonds, kProgressBytes);
-  std::memcpy(Game.completed, stored.completed, kProgressBytes);
-  std::memcpy(Game.hintShown, stored.hintShown, kProgressBytes);
+  std::memcpy(&game, stored.game, kGameBlockSize);
+  std::memcpy(game.unlocked, stored.unlocked, kProgressBytes);
+  std::memcpy(game.allDiamonds, stored.allDiamonds, kProgressBytes);
+  std::memcpy(game.completed, stored.completed, kProgressBytes);
+  std::memcpy(game.hintShown, stored.hintShown, kProgressBytes);
   return true;
 }
 

@@ -1,4 +1,4 @@
-// Eight save slots, each a copy of the running game's 92-byte block and its four progress sets.
+// Eight save slots, each a copy of a game's 92-byte block and its four progress sets.
 // All eight form one 1280-byte block, stored in saveslots.pdb.
 #pragma once
 
@@ -37,14 +37,14 @@ bool LoadSaveSlots();
 // Writes saveslots.pdb; the game calls it through SaveAllStores and StoreGameInSlot.
 bool SaveSaveSlots();
 
-// Saves the running game into slot 0 to 7 and writes all three stored files. False for a slot
+// Saves the game into slot 0 to 7 and writes all three stored files. False for a slot
 // number out of range, or when saveslots.pdb could not be written: the slot then keeps what it
 // held before, as the file does.
-bool StoreGameInSlot(int slot);
-// Copies a used slot's game and progress sets back over Game; false (nothing changed) when the
+bool StoreGameInSlot(int slot, const GameState& game);
+// Copies a used slot's game and progress sets back over `game`; false (nothing changed) when the
 // slot is out of range, empty or unplayable. The load screen then sets up the hero's level order
 // and map and restarts the cave, which is rebuilt from the level table, not restored.
-bool RestoreGameFromSlot(int slot);
+bool RestoreGameFromSlot(int slot, GameState& game);
 
 // True when the slot holds a game.
 bool SlotUsed(int slot);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "frame/kit/kit.h"
+
 struct Settings {
   int32_t audioQuality;   // 0 to 5: 11025, 22050, 44100 Hz for 0-1, 2-3, 4-5; odd values stereo
   int32_t musicVolume;    // 0 to 5
@@ -34,7 +36,8 @@ bool LoadSettings();
 bool SaveSettings();
 // The key of an action (any number, taken modulo 8), the same in both orientations.
 int KeyForAction(int action);
-// Loads all three stored files; with applyDefaultKeys, fills in the keys from KeyListCopy when
-// none is assigned.
-void LoadAllStores(bool applyDefaultKeys);
+// Loads all three stored files.
+void LoadAllStores();
+// The same, then fills in the keys from the kit's key list when none is assigned.
+void LoadAllStores(const int16_t (&keyList)[kKeyListSize]);
 void SaveAllStores();

@@ -44,7 +44,7 @@ TEST_P(FirstRun, JuniperNamedAnnaReachesTheMap) {
 
   // The name went to the registry, as typed.
   SetProgramDir(dir.path().c_str());
-  LoadPlayerName();
+  LoadPlayerName(Game);
   EXPECT_STREQ(Game.playerName, "ANNA");
 }
 

@@ -56,7 +56,7 @@ class GameCompletedJourney : public testing::TestWithParam<bool> {
       SetMark(Game.completed, LevelOrder[level]);
       if (allDiamonds) SetMark(Game.allDiamonds, LevelOrder[level]);
     }
-    ASSERT_TRUE(StoreGameInSlot(0));
+    ASSERT_TRUE(StoreGameInSlot(0, Game));
   }
 
   void SetUp() override {

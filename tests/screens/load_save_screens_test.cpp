@@ -74,9 +74,9 @@ TEST_F(SlotScreens, WithNoSaveFileBothListsShowEightUnusedSlots) {
 
 TEST_F(SlotScreens, UsedSlotShowsNameThenLivesAndScore) {
   SetGame(0, "ANNA", 1250, 3, 20, 20);
-  ASSERT_TRUE(StoreGameInSlot(4));
+  ASSERT_TRUE(StoreGameInSlot(4, Game));
   SetGame(1, "JUNIPER", 7, 12, 20, 20);
-  ASSERT_TRUE(StoreGameInSlot(0));
+  ASSERT_TRUE(StoreGameInSlot(0, Game));
   Enter(LoadGameScreen, TitleMenu);
   EXPECT_EQ(RowName(4), "ANNA      ");
   EXPECT_EQ(RowLivesScore(4), " 3/001250");
@@ -89,9 +89,9 @@ TEST_F(SlotScreens, UsedSlotShowsNameThenLivesAndScore) {
 // Ten wide letters take 90 pixels: the name is cut at the lives column, which stays readable.
 TEST_F(SlotScreens, ALongNameOfWideLettersStopsAtTheLivesColumn) {
   SetGame(0, "MMMMMMMMMM", 1250, 5, 20, 20);
-  ASSERT_TRUE(StoreGameInSlot(2));
+  ASSERT_TRUE(StoreGameInSlot(2, Game));
   SetGame(0, "OOOOOOOOOO", 7, 12, 20, 20);
-  ASSERT_TRUE(StoreGameInSlot(3));
+  ASSERT_TRUE(StoreGameInSlot(3, Game));
   Enter(LoadGameScreen, TitleMenu);
   EXPECT_EQ(RowLivesScore(2), " 5/001250");
   EXPECT_EQ(RowLivesScore(3), "12/000007");
@@ -109,7 +109,7 @@ TEST_F(SlotScreens, ALongNameOfWideLettersStopsAtTheLivesColumn) {
 
 TEST_F(SlotScreens, LoadingAUsedSlotRestoresTheGameOnTheMap) {
   SetGame(1, "ANNA", 480, 2, 44, 43);
-  ASSERT_TRUE(StoreGameInSlot(2));
+  ASSERT_TRUE(StoreGameInSlot(2, Game));
   SetGame(0, "TOBIN", 0, 5, 20, 20);  // a game of the hero selection, left in memory
   Enter(LoadGameScreen, TitleMenu);
   SoundsStarted();
@@ -139,7 +139,7 @@ TEST_F(SlotScreens, LoadedGameWalkTargetIsTheLevelItStandsOn) {
   } kCases[] = {{0, 20}, {5, 5}};
   for (const auto& c : kCases) {
     SetGame(0, "ANNA", 0, 5, c.level, c.levelToStart);
-    ASSERT_TRUE(StoreGameInSlot(1));
+    ASSERT_TRUE(StoreGameInSlot(1, Game));
     Enter(LoadGameScreen, TitleMenu);
     Tap(100, SlotY(1));
     EXPECT_EQ(Game.level, c.levelToStart) << c.level;
@@ -182,7 +182,7 @@ TEST_F(SlotScreens, SavingStoresTheGameWritesTheFileAndLeavesForTheTitle) {
 
 TEST_F(SlotScreens, SavingOverAUsedSlotReplacesItWithoutAQuestion) {
   SetGame(0, "ANNA", 0, 4, 21, 21);
-  ASSERT_TRUE(StoreGameInSlot(1));
+  ASSERT_TRUE(StoreGameInSlot(1, Game));
   SetGame(1, "BEN", 20, 1, 30, 30);
   Enter(SaveGameScreen, GameMenu);
   Tap(100, SlotY(1));

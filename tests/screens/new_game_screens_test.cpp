@@ -234,7 +234,7 @@ TEST_F(NewGameScreens, TheKeyboardTypesANameFromTheFirstKey) {
 
 // A hero's own name is never written to the registry; any other name is.
 TEST_F(NewGameScreens, OkSavesTheNameUnlessItIsAHerosName) {
-  LoadPlayerName();  // makes the key with an empty name
+  LoadPlayerName(Game);  // makes the key with an empty name
   const struct {
     const char* typed;
     const char* stored;
@@ -246,7 +246,7 @@ TEST_F(NewGameScreens, OkSavesTheNameUnlessItIsAHerosName) {
     Tap(kOk[0], kOk[1]);
     EXPECT_EQ(RequestedScreen, IntroPicture) << c.typed;
     EXPECT_EQ(ReturnScreen, NameEntry);
-    LoadPlayerName();
+    LoadPlayerName(Game);
     EXPECT_EQ(Name(), c.stored) << c.typed;
   }
 }

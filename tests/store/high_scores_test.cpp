@@ -15,11 +15,11 @@ struct Row {
 class HighScoresTest : public StoreTest {
  protected:
   bool Submit(uint32_t gameId, const char* name, int32_t score) {
-    Game.gameId = static_cast<int32_t>(gameId);
-    std::memset(Game.playerName, 0, sizeof(Game.playerName));
-    std::strncpy(Game.playerName, name, sizeof(Game.playerName) - 1);
-    Game.score = score;
-    return SubmitScore();
+    game_.gameId = static_cast<int32_t>(gameId);
+    std::memset(game_.playerName, 0, sizeof(game_.playerName));
+    std::strncpy(game_.playerName, name, sizeof(game_.playerName) - 1);
+    game_.score = score;
+    return SubmitScore(game_);
   }
 
   void ExpectTable(const std::vector<Row>& rows) {
@@ -36,7 +36,7 @@ const std::vector<Row> kDefaults = {{"Player1", 100}, {"Player2", 90}, {"Player3
                                     {"Player7", 40},  {"Player8", 30}};
 
 TEST_F(HighScoresTest, WithoutAFileTheTableIsTheDefaults) {
-  LoadAllStores(false);
+  LoadAllStores();
   ExpectTable(kDefaults);
   for (const HighScoreEntry& entry : HighScores.entries) EXPECT_EQ(entry.gameId, 0u);
 }
@@ -80,7 +80,7 @@ TEST_F(HighScoresTest, TheSameScoreAgainIsWrittenAndPassesEqualEntries) {
   ExpectTable({{"Player1", 100}, {"Player2", 90}, {"Player3", 80}, {"CY", 70},
                {"Player4", 70}, {"BEA", 60}, {"Player5", 60}, {"Player6", 50}});
   std::filesystem::remove(PathOf("highscores.pdb"));
-  // Game 7 resubmitted with 70, under its new name: it passes both entries of 70.
+  // game_ 7 resubmitted with 70, under its new name: it passes both entries of 70.
   EXPECT_TRUE(Submit(7, "BEATA", 70));
   ExpectTable({{"Player1", 100}, {"Player2", 90}, {"Player3", 80}, {"BEATA", 70},
                {"CY", 70}, {"Player4", 70}, {"Player5", 60}, {"Player6", 50}});
@@ -104,7 +104,7 @@ TEST_F(HighScoresTest, NamesAreCutToTenCharactersAndKeepTheOlderTail) {
 TEST_F(HighScoresTest, TheTableSurvivesARestart) {
   ASSERT_TRUE(Submit(5, "EVE", 85));
   const Bytes before = BytesOf(HighScores);
-  LoadAllStores(false);
+  LoadAllStores();
   EXPECT_EQ(BytesOf(HighScores), before);
 }
 
@@ -112,7 +112,7 @@ TEST_F(HighScoresTest, AStoredNameWithoutTerminatorGetsItsDefaultName) {
   std::memset(HighScores.entries[2].name, 'Z', kHighScoreNameSize);
   HighScores.entries[2].gameId = 99;
   ASSERT_TRUE(SaveHighScores());
-  LoadAllStores(false);
+  LoadAllStores();
   EXPECT_STREQ(HighScores.entries[2].name, "Player3");
   EXPECT_EQ(HighScores.entries[2].score, 80);
   EXPECT_EQ(HighScores.entries[2].gameId, 99u);
@@ -128,7 +128,7 @@ TEST_F(HighScoresTest, AStoredTableOutOfOrderOrNegativeIsNotUsed) {
     std::strcpy(HighScores.entries[0].name, "KEPT?");
     corrupt(HighScores, which);
     ASSERT_TRUE(SaveHighScores());
-    LoadAllStores(false);
+    LoadAllStores();
     ExpectTable(kDefaults);
   }
 }

@@ -20,8 +20,8 @@ Bytes RegistryFile(const char (&name)[16]) {
 class PlayerNameTest : public StoreTest {
  protected:
   void SetName(const char* name) {
-    std::memset(Game.playerName, 0, sizeof(Game.playerName));
-    std::strncpy(Game.playerName, name, sizeof(Game.playerName));
+    std::memset(game_.playerName, 0, sizeof(game_.playerName));
+    std::strncpy(game_.playerName, name, sizeof(game_.playerName));
   }
 };
 
@@ -29,35 +29,35 @@ const char kEmpty[16] = {};
 
 TEST_F(PlayerNameTest, TheFirstStartCreatesTheKeyWithAnEmptyName) {
   SetName("LEFTOVER");
-  LoadPlayerName();
-  EXPECT_STREQ(Game.playerName, "");
+  LoadPlayerName(game_);
+  EXPECT_STREQ(game_.playerName, "");
   EXPECT_EQ(ReadBytes("registry.dat"), RegistryFile(kEmpty));
   EXPECT_EQ(ReadBytes("registry.dat").size(), 28u + 13u + 8u + 16u);
 }
 
 TEST_F(PlayerNameTest, ASavedNameComesBackAtTheNextStart) {
-  LoadPlayerName();
+  LoadPlayerName(game_);
   SetName("HANNA");
-  Game.playerName[12] = 'x';  // the raw buffer is stored as it is, tail and all
-  SavePlayerName();
+  game_.playerName[12] = 'x';  // the raw buffer is stored as it is, tail and all
+  SavePlayerName(game_);
   const char stored[16] = {'H', 'A', 'N', 'N', 'A', 0, 0, 0, 0, 0, 0, 0, 'x', 0, 0, 0};
   EXPECT_EQ(ReadBytes("registry.dat"), RegistryFile(stored));
   SetName("");
-  LoadPlayerName();
-  EXPECT_STREQ(Game.playerName, "HANNA");
+  LoadPlayerName(game_);
+  EXPECT_STREQ(game_.playerName, "HANNA");
 }
 
 TEST_F(PlayerNameTest, WithoutTheKeyNothingIsSaved) {
   SetName("NOBODY");
-  SavePlayerName();
+  SavePlayerName(game_);
   EXPECT_FALSE(Exists("registry.dat"));
 }
 
 TEST_F(PlayerNameTest, AKeyThatCannotBeCreatedLeavesTheNameEmpty) {
   std::filesystem::create_directory(PathOf("registry.dat"));
   SetName("GHOST");
-  LoadPlayerName();
-  EXPECT_STREQ(Game.playerName, "");
+  LoadPlayerName(game_);
+  EXPECT_STREQ(game_.playerName, "");
   EXPECT_TRUE(std::filesystem::is_directory(PathOf("registry.dat")));
 }
 
@@ -78,8 +78,8 @@ TEST_F(PlayerNameTest, AnUnreadableValueIsReplacedByTheEmptyName) {
   for (const auto& [what, bytes] : cases) {
     WriteBytes("registry.dat", bytes);
     SetName("BEFORE");
-    LoadPlayerName();
-    EXPECT_STREQ(Game.playerName, "") << what;
+    LoadPlayerName(game_);
+    EXPECT_STREQ(game_.playerName, "") << what;
     EXPECT_EQ(ReadBytes("registry.dat"), RegistryFile(kEmpty)) << what;
   }
 }
@@ -87,8 +87,8 @@ TEST_F(PlayerNameTest, AnUnreadableValueIsReplacedByTheEmptyName) {
 TEST_F(PlayerNameTest, AStoredNameLongerThanTenIsCut) {
   const char name[16] = "ABCDEFGHIJKLMNO";
   WriteBytes("registry.dat", RegistryFile(name));
-  LoadPlayerName();
-  EXPECT_STREQ(Game.playerName, "ABCDEFGHIJ");
+  LoadPlayerName(game_);
+  EXPECT_STREQ(game_.playerName, "ABCDEFGHIJ");
 }
 
 TEST_F(PlayerNameTest, TheHeroesNamesAreStandIns) {

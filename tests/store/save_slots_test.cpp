@@ -11,24 +11,24 @@ void SetWord(SaveSlot& slot, size_t offset, int32_t value) {
 class SaveSlotsTest : public StoreTest {
  protected:
   void PlayAGame() {
-    Game.gameId = 0x51C0FFEE;
-    Game.hero = 1;
-    Game.level = 33;
-    std::strcpy(Game.playerName, "MIRA");
-    Game.score = 1250;
-    Game.lives = 3;
-    Game.levelToStart = 34;
-    Game.keys[2] = 1;
-    Game.bombs = 4;
-    Game.selectedItem = 1;
-    for (int cave : {0, 7, 20, 21, 100, 127}) SetMark(Game.unlocked, cave);
-    SetMark(Game.allDiamonds, 20);
-    SetMark(Game.completed, 21);
-    SetMark(Game.hintShown, 100);
+    game_.gameId = 0x51C0FFEE;
+    game_.hero = 1;
+    game_.level = 33;
+    std::strcpy(game_.playerName, "MIRA");
+    game_.score = 1250;
+    game_.lives = 3;
+    game_.levelToStart = 34;
+    game_.keys[2] = 1;
+    game_.bombs = 4;
+    game_.selectedItem = 1;
+    for (int cave : {0, 7, 20, 21, 100, 127}) SetMark(game_.unlocked, cave);
+    SetMark(game_.allDiamonds, 20);
+    SetMark(game_.completed, 21);
+    SetMark(game_.hintShown, 100);
   }
 
   // Restarts the stores as the program does at start-up.
-  void Restart() { LoadAllStores(false); }
+  void Restart() { LoadAllStores(); }
 };
 
 TEST_F(SaveSlotsTest, WithoutAFileEverySlotIsEmpty) {
@@ -39,7 +39,7 @@ TEST_F(SaveSlotsTest, WithoutAFileEverySlotIsEmpty) {
 
 TEST_F(SaveSlotsTest, AStoredGameSurvivesARestart) {
   PlayAGame();
-  ASSERT_TRUE(StoreGameInSlot(3));
+  ASSERT_TRUE(StoreGameInSlot(3, game_));
   EXPECT_TRUE(Exists("saveslots.pdb"));
   EXPECT_TRUE(Exists("highscores.pdb"));
   EXPECT_TRUE(Exists("settings.pdb"));
@@ -56,57 +56,57 @@ TEST_F(SaveSlotsTest, AStoredGameSurvivesARestart) {
 
 TEST_F(SaveSlotsTest, RestoringBringsBackTheBlockAndTheProgressSets) {
   PlayAGame();
-  ASSERT_TRUE(StoreGameInSlot(6));
-  const GameState saved = Game;
+  ASSERT_TRUE(StoreGameInSlot(6, game_));
+  const GameState saved = game_;
 
   // Play on: everything changes, including the fields after the block.
-  Game.score = 99999;
-  Game.lives = 1;
-  Game.level = 50;
-  std::strcpy(Game.playerName, "OTHER");
-  std::memset(Game.unlocked, 0xFF, sizeof(Game.unlocked));
-  std::memset(Game.hintShown, 0, sizeof(Game.hintShown));
-  Game.exitOpenedAt = 1234;
-  Game.firstWorldScore = 17;
+  game_.score = 99999;
+  game_.lives = 1;
+  game_.level = 50;
+  std::strcpy(game_.playerName, "OTHER");
+  std::memset(game_.unlocked, 0xFF, sizeof(game_.unlocked));
+  std::memset(game_.hintShown, 0, sizeof(game_.hintShown));
+  game_.exitOpenedAt = 1234;
+  game_.firstWorldScore = 17;
 
-  ASSERT_TRUE(RestoreGameFromSlot(6));
-  EXPECT_EQ(std::memcmp(&Game, &saved, kGameBlockSize), 0);
-  EXPECT_EQ(std::memcmp(Game.unlocked, saved.unlocked, sizeof(Game.unlocked)), 0);
-  EXPECT_EQ(std::memcmp(Game.allDiamonds, saved.allDiamonds, sizeof(Game.allDiamonds)), 0);
-  EXPECT_EQ(std::memcmp(Game.completed, saved.completed, sizeof(Game.completed)), 0);
-  EXPECT_EQ(std::memcmp(Game.hintShown, saved.hintShown, sizeof(Game.hintShown)), 0);
-  EXPECT_EQ(Game.exitOpenedAt, 1234u);  // not part of a save
-  EXPECT_EQ(Game.firstWorldScore, 17);
+  ASSERT_TRUE(RestoreGameFromSlot(6, game_));
+  EXPECT_EQ(std::memcmp(&game_, &saved, kGameBlockSize), 0);
+  EXPECT_EQ(std::memcmp(game_.unlocked, saved.unlocked, sizeof(game_.unlocked)), 0);
+  EXPECT_EQ(std::memcmp(game_.allDiamonds, saved.allDiamonds, sizeof(game_.allDiamonds)), 0);
+  EXPECT_EQ(std::memcmp(game_.completed, saved.completed, sizeof(game_.completed)), 0);
+  EXPECT_EQ(std::memcmp(game_.hintShown, saved.hintShown, sizeof(game_.hintShown)), 0);
+  EXPECT_EQ(game_.exitOpenedAt, 1234u);  // not part of a save
+  EXPECT_EQ(game_.firstWorldScore, 17);
 }
 
 TEST_F(SaveSlotsTest, TwoSlotsHoldIndependentCopies) {
   PlayAGame();
-  ASSERT_TRUE(StoreGameInSlot(0));
-  Game.score = 2000;
-  ASSERT_TRUE(StoreGameInSlot(1));
-  Game.score = 0;
-  ASSERT_TRUE(RestoreGameFromSlot(0));
-  EXPECT_EQ(Game.score, 1250);
-  ASSERT_TRUE(RestoreGameFromSlot(1));
-  EXPECT_EQ(Game.score, 2000);
+  ASSERT_TRUE(StoreGameInSlot(0, game_));
+  game_.score = 2000;
+  ASSERT_TRUE(StoreGameInSlot(1, game_));
+  game_.score = 0;
+  ASSERT_TRUE(RestoreGameFromSlot(0, game_));
+  EXPECT_EQ(game_.score, 1250);
+  ASSERT_TRUE(RestoreGameFromSlot(1, game_));
+  EXPECT_EQ(game_.score, 2000);
 }
 
 TEST_F(SaveSlotsTest, StoringKeepsTheSlotsPaddingBytes) {
   SaveSlots.slots[2].padding[1] = 0x77;
   PlayAGame();
-  ASSERT_TRUE(StoreGameInSlot(2));
+  ASSERT_TRUE(StoreGameInSlot(2, game_));
   EXPECT_EQ(SaveSlots.slots[2].padding[1], 0x77);
 }
 
 TEST_F(SaveSlotsTest, EmptyOrMissingSlotsRestoreNothing) {
   PlayAGame();
-  const GameState before = Game;
-  EXPECT_FALSE(RestoreGameFromSlot(4));
-  EXPECT_FALSE(RestoreGameFromSlot(-1));
-  EXPECT_FALSE(RestoreGameFromSlot(8));
-  EXPECT_EQ(std::memcmp(&Game, &before, sizeof(Game)), 0);
-  EXPECT_FALSE(StoreGameInSlot(8));
-  EXPECT_FALSE(StoreGameInSlot(-1));
+  const GameState before = game_;
+  EXPECT_FALSE(RestoreGameFromSlot(4, game_));
+  EXPECT_FALSE(RestoreGameFromSlot(-1, game_));
+  EXPECT_FALSE(RestoreGameFromSlot(8, game_));
+  EXPECT_EQ(std::memcmp(&game_, &before, sizeof(game_)), 0);
+  EXPECT_FALSE(StoreGameInSlot(8, game_));
+  EXPECT_FALSE(StoreGameInSlot(-1, game_));
   EXPECT_FALSE(Exists("saveslots.pdb"));
 }
 
@@ -131,23 +131,23 @@ TEST_F(SaveSlotsTest, AnUnplayableStoredGameLoadsAsAnEmptySlot) {
   PlayAGame();
   for (const Corruption& c : corruptions) {
     ClearSaveSlots();
-    ASSERT_TRUE(StoreGameInSlot(1));
-    ASSERT_TRUE(StoreGameInSlot(4));
+    ASSERT_TRUE(StoreGameInSlot(1, game_));
+    ASSERT_TRUE(StoreGameInSlot(4, game_));
     c.apply(SaveSlots.slots[4]);
     ASSERT_TRUE(SaveSaveSlots());
     Restart();
     EXPECT_TRUE(SlotUsed(1)) << c.what;
     EXPECT_FALSE(SlotUsed(4)) << c.what;
     EXPECT_EQ(BytesOf(SaveSlots.slots[4]), Bytes(160, 0)) << c.what;
-    EXPECT_FALSE(RestoreGameFromSlot(4)) << c.what;
+    EXPECT_FALSE(RestoreGameFromSlot(4, game_)) << c.what;
   }
   // The edges of the ranges are playable.
-  Game.hero = 0;
-  Game.level = 99;
-  Game.levelToStart = 0;
-  std::memset(Game.playerName, 'N', 15);
-  Game.playerName[15] = 0;
-  ASSERT_TRUE(StoreGameInSlot(4));
+  game_.hero = 0;
+  game_.level = 99;
+  game_.levelToStart = 0;
+  std::memset(game_.playerName, 'N', 15);
+  game_.playerName[15] = 0;
+  ASSERT_TRUE(StoreGameInSlot(4, game_));
   Restart();
   EXPECT_TRUE(SlotUsed(4));
 }

@@ -9,18 +9,20 @@ class SettingsTest : public StoreTest {
   // The kit's key list: up, down, left, right, buttons A, B, C, Start, then others.
   void SetKitKeys() {
     const int16_t keys[kKeyListSize] = {38, 40, 37, 39, 13, 32, 17, 16, 90, 91};
-    std::copy(keys, keys + kKeyListSize, KeyListCopy);
+    std::copy(keys, keys + kKeyListSize, kitKeys_);
   }
 
   // Distinct keys 101 to 108 for the actions 0 to 7.
   void AssignKeys() {
     for (int action = 0; action < 8; ++action) GameSettings.actionKeys[action] = 101 + action;
   }
+
+  int16_t kitKeys_[kKeyListSize] = {};
 };
 
 TEST_F(SettingsTest, TheFirstRunTakesTheDefaultsAndTheDevicesKeys) {
   SetKitKeys();
-  LoadAllStores(false);
+  LoadAllStores();
   EXPECT_EQ(GameSettings.audioQuality, 2);
   EXPECT_EQ(GameSettings.musicVolume, 5);
   EXPECT_EQ(GameSettings.soundVolume, 5);
@@ -29,7 +31,7 @@ TEST_F(SettingsTest, TheFirstRunTakesTheDefaultsAndTheDevicesKeys) {
   EXPECT_EQ(GameSettings.controlMethod, 0);
   for (int32_t key : GameSettings.actionKeys) EXPECT_EQ(key, 0);  // the first load takes none
 
-  LoadAllStores(true);
+  LoadAllStores(kitKeys_);
   // left, right, up, down, B, C, Start, A
   const int32_t expected[8] = {37, 39, 38, 40, 32, 17, 16, 13};
   for (int action = 0; action < 8; ++action) {
@@ -43,7 +45,7 @@ TEST_F(SettingsTest, OneStoredKeyKeepsTheOthersUnassigned) {
   SetKitKeys();
   GameSettings.actionKeys[ActionSelect] = 55;
   ASSERT_TRUE(SaveSettings());
-  LoadAllStores(true);
+  LoadAllStores(kitKeys_);
   for (int action = 0; action < 8; ++action) {
     EXPECT_EQ(GameSettings.actionKeys[action], action == ActionSelect ? 55 : 0) << action;
   }
@@ -91,7 +93,7 @@ TEST_F(SettingsTest, ArrowsStoredTurnedByAnEarlierLandscapeStartLoadPlain) {
     GameSettings.actionKeys[ActionButton] = 16;
     ASSERT_TRUE(SaveSettings());
     const Bytes stored = ReadBytes("settings.pdb");
-    LoadAllStores(true);
+    LoadAllStores(kitKeys_);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(GameSettings.actionKeys[i], c.loaded[i]) << c.stored[0] << " row " << i;
     EXPECT_EQ(GameSettings.actionKeys[ActionButton], 16);
     EXPECT_EQ(ReadBytes("settings.pdb"), stored) << "loading leaves the file as it is";
@@ -105,7 +107,7 @@ TEST_F(SettingsTest, ReservedWordsAreWrittenBackUnchanged) {
   ASSERT_TRUE(SaveSettings());
   const Bytes first = ReadBytes("settings.pdb");
   ResetSettings();
-  LoadAllStores(true);
+  LoadAllStores(kitKeys_);
   EXPECT_EQ(GameSettings.reserved[0], 0x12345678);
   EXPECT_EQ(GameSettings.reserved[1], -99);
   ASSERT_TRUE(SaveSettings());
@@ -135,7 +137,7 @@ TEST_F(SettingsTest, AStoredValueOutOfRangeTakesItsDefault) {
     GameSettings.actionKeys[2] = -12345;  // any key code is kept
     GameSettings.*c.field = c.stored;
     ASSERT_TRUE(SaveSettings());
-    LoadAllStores(false);
+    LoadAllStores();
     EXPECT_EQ(GameSettings.*c.field, c.loaded) << c.stored;
     if (c.field != &Settings::musicVolume) {
       EXPECT_EQ(GameSettings.musicVolume, 3);
@@ -150,7 +152,7 @@ TEST_F(SettingsTest, ADamagedFileLeavesTheDefaults) {
   Bytes file = ReadBytes("settings.pdb");
   file[112 + 4] ^= 0x01;  // a bit of the music volume, scrambled
   WriteBytes("settings.pdb", file);
-  LoadAllStores(false);
+  LoadAllStores();
   EXPECT_EQ(GameSettings.musicVolume, 5);
 }
 

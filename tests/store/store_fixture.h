@@ -35,9 +35,7 @@ class StoreTest : public ::testing::Test {
     ReplaceFaultStep = -1;
     ResetStoreGuard();
     BuildCrcTable();
-    Game = GameState{};
     Landscape = 0;
-    for (int16_t& key : KeyListCopy) key = 0;
     ResetHighScores();
     ClearSaveSlots();
     ResetSettings();
@@ -65,6 +63,7 @@ class StoreTest : public ::testing::Test {
   }
 
   std::string dir_;
+  GameState game_{};  // the game the stores save and restore
 };
 
 template <typename Block>

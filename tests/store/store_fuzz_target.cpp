@@ -27,6 +27,10 @@
 
 namespace {
 
+// A kit's key list (up, down, left, right, A, B, C, Start): a stored file without keys takes
+// these.
+constexpr int16_t kKitKeys[kKeyListSize] = {38, 40, 37, 39, 13, 32, 17, 16};
+
 std::string PathOf(const char* name) { return std::string(ProgramDir()) + name; }
 
 void WriteFile(const char* name, const uint8_t* data, size_t size) {
@@ -50,7 +54,8 @@ bool LoadedStoresUsable() {
     if (game.hero < 0 || game.hero > 1 || game.level < 0 || game.level > 99) return false;
     if (game.levelToStart < 0 || game.levelToStart > 99) return false;
     if (std::memchr(game.playerName, 0, sizeof(game.playerName)) == nullptr) return false;
-    if (!RestoreGameFromSlot(slot) || Game.hero != game.hero) return false;
+    GameState restored{};
+    if (!RestoreGameFromSlot(slot, restored) || restored.hero != game.hero) return false;
   }
   if (GameSettings.audioQuality < 0 || GameSettings.audioQuality > 5) return false;
   if (GameSettings.musicVolume < 0 || GameSettings.musicVolume > 5) return false;
@@ -79,7 +84,7 @@ bool FuzzDatabase(const uint8_t* data, size_t size) {
   for (const char* name : {"highscores.pdb", "saveslots.pdb", "settings.pdb"}) {
     WriteFile(name, data, size);
   }
-  LoadAllStores(true);
+  LoadAllStores(kKitKeys);
   return LoadedStoresUsable();
 }
 
@@ -90,14 +95,15 @@ bool FuzzBlocks(const uint8_t* data, size_t size) {
   std::memcpy(&SaveSlots, blocks + sizeof(HighScores), sizeof(SaveSlots));
   std::memcpy(&GameSettings, blocks + sizeof(HighScores) + sizeof(SaveSlots), sizeof(Settings));
   SaveAllStores();
-  LoadAllStores(true);
+  LoadAllStores(kKitKeys);
   return LoadedStoresUsable();
 }
 
 bool FuzzRegistry(const uint8_t* data, size_t size) {
   WriteFile(kRegistryFileName, data, size);
-  LoadPlayerName();
-  return std::strlen(Game.playerName) <= 10;
+  GameState game{};
+  LoadPlayerName(game);
+  return std::strlen(game.playerName) <= 10;
 }
 
 // Whatever the file holds, a loaded place is one the window can take.

@@ -49,19 +49,19 @@ class StoreFuzzTest : public StoreTest {
 };
 
 TEST_F(StoreFuzzTest, MutatedStoredFilesNeverLoadUnusableValues) {
-  Game.hero = 1;
-  Game.level = 20;
-  Game.levelToStart = 21;
-  std::strcpy(Game.playerName, "FUZZ");
-  ASSERT_TRUE(StoreGameInSlot(0));
-  ASSERT_TRUE(StoreGameInSlot(7));
+  game_.hero = 1;
+  game_.level = 20;
+  game_.levelToStart = 21;
+  std::strcpy(game_.playerName, "FUZZ");
+  ASSERT_TRUE(StoreGameInSlot(0, game_));
+  ASSERT_TRUE(StoreGameInSlot(7, game_));
   std::vector<Bytes> files = {ReadBytes("saveslots.pdb"), ReadBytes("highscores.pdb"),
                               ReadBytes("settings.pdb")};
   Bytes blocks = BytesOf(HighScores);
   const Bytes slots = BytesOf(SaveSlots), settings = BytesOf(GameSettings);
   blocks.insert(blocks.end(), slots.begin(), slots.end());
   blocks.insert(blocks.end(), settings.begin(), settings.end());
-  LoadPlayerName();
+  LoadPlayerName(game_);
   const Bytes registry = ReadBytes(kRegistryFileName);
   ASSERT_TRUE(SaveWindowPlace(KitWindowPlace{3, true, true, -120, 40}));
   const Bytes window = ReadBytes(kWindowFileName);

@@ -76,19 +76,19 @@ TEST_F(StoredBlockTest, SettingsFileHoldsSixteenLittleEndianNumbers) {
 }
 
 TEST_F(StoredBlockTest, SaveSlotsFileHoldsEightSlotsOf160Bytes) {
-  Game.gameId = 0x0A0B0C0D;
-  Game.hero = 1;
-  Game.level = 42;
-  std::strcpy(Game.playerName, "ROSA");
-  Game.score = 1250;
-  Game.lives = 3;
-  Game.selectedItem = 2;
-  Game.exitOpenedAt = 77;  // after the block: not stored
-  SetMark(Game.unlocked, 0);
-  SetMark(Game.allDiamonds, 9);
-  SetMark(Game.completed, 127);
-  SetMark(Game.hintShown, 64);
-  ASSERT_TRUE(StoreGameInSlot(5));
+  game_.gameId = 0x0A0B0C0D;
+  game_.hero = 1;
+  game_.level = 42;
+  std::strcpy(game_.playerName, "ROSA");
+  game_.score = 1250;
+  game_.lives = 3;
+  game_.selectedItem = 2;
+  game_.exitOpenedAt = 77;  // after the block: not stored
+  SetMark(game_.unlocked, 0);
+  SetMark(game_.allDiamonds, 9);
+  SetMark(game_.completed, 127);
+  SetMark(game_.hintShown, 64);
+  ASSERT_TRUE(StoreGameInSlot(5, game_));
 
   Bytes block(1280, 0);
   const size_t slot = 160 * 5;
