@@ -12,7 +12,7 @@
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "screens/screen.h"
 #include "view/camera.h"

@@ -11,6 +11,7 @@
 #include "editor/editor.h"
 #include "frame/custom_caves.h"
 #include "frame/game_app.h"
+#include "frame/kit/backend.h"
 #include "frame/kit/kit.h"
 #include "store/old_files.h"
 #include "store/window_file.h"
@@ -95,6 +96,7 @@ int PrepareStart(bool headless) {
 
 int main(int argc, char** argv) {
   KitOptions options;
+  options.makeWindowBackend = MakeSdlBackend;
   const char* cavesPath = nullptr;
   const char* editPath = nullptr;
   long editRow = -1;

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "data/pack.h"
-#include "store/settings.h"
 
 // The sounds come before the speaker, so at exit the speaker closes (and its device thread
 // stops) before any sound it might be playing goes away.
@@ -41,17 +40,17 @@ void SetAudioDisabled(bool disabled) {
   SetAudioOutput(disabled ? AudioOutput::None : AudioOutput::Device);
 }
 
-bool InitAudio() {
+bool InitAudio(const AudioLevels& levels) {
   currentMusic = -1;
-  AudioFormat format = AudioFormatOfQuality(GameSettings.audioQuality);
+  AudioFormat format = AudioFormatOfQuality(levels.quality);
   // Without an output every later play does nothing; the game runs on silently.
   const bool playing = Speaker.open(unsigned(format.rate), unsigned(format.bits), format.stereo,
                                     kMusicChannelsWanted, kEffectChannelsWanted) == 0;
   if (!playing && CurrentAudioOutput() == AudioOutput::Device) {
     std::fprintf(stderr, "no sound device, playing silently\n");
   }
-  SetSoundVolume(GameSettings.soundVolume);
-  SetMusicVolume(GameSettings.musicVolume);
+  SetSoundVolume(levels.soundVolume);
+  SetMusicVolume(levels.musicVolume);
 
   for (int id = 0; id < kSoundCount; ++id) {
     uint32_t size = 0;

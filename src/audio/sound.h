@@ -34,9 +34,16 @@ AudioFormat AudioFormatOfQuality(int quality);
 // Keeps the speaker from touching the sound device (the headless run); call before InitAudio.
 void SetAudioDisabled(bool disabled);
 
+// The player's settings the output opens with.
+struct AudioLevels {
+  int quality;      // 0 to 5
+  int soundVolume;  // 0 to 5
+  int musicVolume;  // 0 to 5
+};
+
 // Opens the output and loads every effect and both tunes from the pack; false when an entry
 // cannot be read. Without an audio device the game runs silent and this still succeeds.
-bool InitAudio();
+bool InitAudio(const AudioLevels& levels);
 void PlaySound(int id);  // low 8 bits are the sound id
 void StopSounds();
 void PlayMusic(int track);  // 0 title and menus, 1 play

@@ -5,8 +5,8 @@
 
 #include "cave/elements.h"
 #include "editor/editor.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "view/view_state.h"
+#include "screens/input.h"
 #include "frame/state_dump.h"
 #include "view/camera.h"
 

@@ -8,7 +8,7 @@
 #include "cave/cave.h"
 #include "cave/elements.h"
 #include "editor/editor.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "view/camera.h"
 #include "view/element_images.h"
 #include "view/playfield.h"

@@ -1,6 +1,6 @@
 // One frame: the tick clock, then a fade step or the current screen, then the screen switch
 // the screen asked for, then present.
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/game_app.h"
 #include "frame/graphics.h"
 #include "frame/kit/ticks.h"

@@ -9,6 +9,8 @@
 #include "data/level_table.h"
 #include "data/pack.h"
 #include "frame/custom_caves.h"
+#include "view/view_state.h"
+#include "screens/screen.h"
 #include "frame/frame_state.h"
 #include "frame/graphics.h"
 #include "cave/random.h"
@@ -48,7 +50,7 @@ bool GameApp::OnInit() {
     std::fprintf(stderr, "Delvers: %d pictures of the data pack could not be read and are shown as placeholders.\n",
                  MissingPictureCount());
   }
-  if (!InitAudio()) FatalError("Initsound error!");
+  if (!InitAudio({GameSettings.audioQuality, GameSettings.soundVolume, GameSettings.musicVolume})) FatalError("Initsound error!");
 
   // Without a level table there is nothing to play: the program ends with the reason.
   uint32_t size = 0;

@@ -1,6 +1,6 @@
 // The kit's input callbacks go straight to the input handling, which knows the screens.
 #include "frame/game_app.h"
-#include "frame/input.h"
+#include "screens/input.h"
 
 void GameApp::OnKeyDown(int key) { InputKeyDown(key); }
 void GameApp::OnKeyUp(int key) { InputKeyUp(key); }

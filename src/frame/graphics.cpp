@@ -4,7 +4,8 @@
 
 #include "data/image.h"
 #include "data/pack.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
+#include "screens/screen.h"
 #include "frame/kit/ticks.h"
 
 Surface* OldScreen;

@@ -4,7 +4,7 @@
 
 #include "cave/cave.h"
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
+#include "screens/screen.h"
 #include "frame/kit/kit.h"
 #include "cave/random.h"
 #include "store/save_slots.h"

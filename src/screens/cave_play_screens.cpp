@@ -2,7 +2,7 @@
 // the playfield. The playing screen alone takes touches: the playfield steers the hero, the
 // status bar's buttons act.
 #include "screens/cave_frames.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "view/camera.h"

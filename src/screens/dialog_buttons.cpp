@@ -2,7 +2,8 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
+#include "screens/screen.h"
 #include "screens/dialogs.h"
 #include "view/text.h"
 

@@ -1,5 +1,5 @@
 // The page-back and page-forward arrows under a paginated text.
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "screens/dialogs.h"
 #include "view/text.h"
 

@@ -2,8 +2,8 @@
 // leaving puts the view back where it was.
 #include "view/sub_ticks.h"
 #include "cave/cave_sound.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "view/view_state.h"
+#include "screens/input.h"
 #include "frame/kit/ticks.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"

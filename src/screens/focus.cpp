@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "screens/anchored_dialog.h"
 #include "screens/screen.h"
 #include "screens/screen_focus.h"

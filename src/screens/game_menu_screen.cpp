@@ -6,7 +6,7 @@
 #include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/screen.h"

@@ -4,7 +4,7 @@
 #include "audio/sound.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "screens/anchored_dialog.h"
 #include "screens/help_text.h"
 #include "screens/screen.h"

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "view/view_state.h"
+#include "screens/input.h"
 #include "frame/kit/ticks.h"
 #include "screens/dialogs.h"
 #include "view/text.h"

@@ -4,8 +4,8 @@
 
 #include "audio/sound.h"
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "view/view_state.h"
+#include "screens/input.h"
 #include "cave/random.h"
 #include "frame/kit/ticks.h"
 #include "screens/anchored_dialog.h"

@@ -37,6 +37,18 @@ enum ScreenId : int32_t {
 
 constexpr int kScreenIdLimit = 32;  // screen numbers lie below this
 
+// Which screen runs, which is wanted next, and the fade between them.
+extern int32_t CurrentScreen;      // initial 0
+extern int32_t RequestedScreen;    // initial 1
+extern int32_t Fading;
+extern int32_t WasFading;
+extern int32_t FadeAlpha;
+extern uint8_t QuitRequested;
+extern uint8_t GraphicsLoaded;
+extern int32_t ArrowPadOrigin[2];  // the explore screen's arrow pad
+extern int32_t HeaderVariant;      // the backdrop the current screen shows
+extern int32_t NextHeaderVariant;
+
 extern int32_t PreviousScreen;     // CurrentScreen at the end of the last drawing step
 extern int32_t ReturnScreen;       // the one-deep return register of every Cancel
 extern uint8_t CaveOver;           // no cave is running (the in-game menu reads it)

@@ -2,7 +2,7 @@
 // carries the return register that every Cancel uses.
 #include "cave/game_state.h"
 #include "cave/rotation.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "cave/random.h"
 #include "screens/cave_frames.h"
 #include "screens/focus.h"

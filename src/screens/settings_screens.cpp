@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "view/view_state.h"
+#include "screens/input.h"
 #include "frame/kit/kit.h"
 #include "frame/kit/ticks.h"
 #include "screens/anchored_dialog.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "screens/dialogs.h"
 #include "store/store_guard.h"

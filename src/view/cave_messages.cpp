@@ -4,7 +4,7 @@
 #include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "frame/kit/ticks.h"
 #include "view/text.h"

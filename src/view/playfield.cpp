@@ -6,7 +6,7 @@
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/rotation.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "screens/screen.h"
 #include "view/camera.h"

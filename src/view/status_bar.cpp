@@ -6,7 +6,7 @@
 #include "cave/level_rules.h"
 #include "cave/tick.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "screens/screen.h"
 

@@ -18,6 +18,11 @@
 
 namespace {
 
+// The output opened as the game opens it, with the stored settings.
+bool InitGameAudio() {
+  return InitAudio({GameSettings.audioQuality, GameSettings.soundVolume, GameSettings.musicVolume});
+}
+
 constexpr int kEffectFrames = 2000;
 
 // Effect id sounds as the constant (id + 1) x 100, so the output tells which effect plays.
@@ -116,7 +121,7 @@ TEST_F(GameSound, OutputFollowsTheQualitySetting) {
     SCOPED_TRACE(c.quality);
     OpenPackAtSounds(TestPackDir());
     GameSettings.audioQuality = c.quality;
-    ASSERT_TRUE(InitAudio());
+    ASSERT_TRUE(InitGameAudio());
     EXPECT_EQ(Mixer.rate, c.rate);
     EXPECT_EQ(Mixer.channels, c.channels);
     EXPECT_EQ(Mixer.bits, 16);
@@ -130,7 +135,7 @@ TEST_F(GameSound, OutputFollowsTheQualitySetting) {
 }
 
 TEST_F(GameSound, InitReadsTheThirtySevenEntriesAndSetsTheLoops) {
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
   EXPECT_EQ(currentMusic, -1);
   for (int id = 0; id < kSoundCount; ++id) {
@@ -147,7 +152,7 @@ TEST_F(GameSound, InitReadsTheThirtySevenEntriesAndSetsTheLoops) {
 TEST_F(GameSound, InitAppliesTheVolumeSettings) {
   GameSettings.soundVolume = 2;
   GameSettings.musicVolume = 4;
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   EXPECT_EQ(Mixer.soundVolume, 25);
   EXPECT_EQ(Mixer.musicVolume, 51);
 }
@@ -155,12 +160,12 @@ TEST_F(GameSound, InitAppliesTheVolumeSettings) {
 TEST_F(GameSound, InitFailsWhenThePackRunsOut) {
   // Only 25 entries are left before the end: the effects cannot all be read.
   OpenPackAtSounds(TestPackDir(), 680);
-  EXPECT_FALSE(InitAudio());
+  EXPECT_FALSE(InitGameAudio());
 }
 
 TEST_F(GameSound, WithoutADeviceInitStillReadsEveryEntryAndPlayingDoesNothing) {
   SetAudioDisabled(true);
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
   EXPECT_FALSE(Mixer.live);
   PlaySound(4);
@@ -179,7 +184,7 @@ TEST_F(GameSound, WithoutADeviceInitStillReadsEveryEntryAndPlayingDoesNothing) {
 TEST_F(GameSound, SdlDummyDriverCountsAsNoDevice) {
   SetAudioDisabled(false);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  bool loaded = InitAudio();
+  bool loaded = InitGameAudio();
   unsetenv("SDL_AUDIODRIVER");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
@@ -189,7 +194,7 @@ TEST_F(GameSound, SdlDummyDriverCountsAsNoDevice) {
 }
 
 TEST_F(GameSound, OnlyTheLowEightBitsChooseTheEffect) {
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   PlaySound(256 + 4);
   EXPECT_EQ(Mixer.effects[0].owner, &Sounds[4]);
   EXPECT_EQ(Mix(10), std::vector<int16_t>(10, EffectLevel(4)));
@@ -200,7 +205,7 @@ TEST_F(GameSound, OnlyTheLowEightBitsChooseTheEffect) {
 }
 
 TEST_F(GameSound, NinthEffectInAFrameIsDropped) {
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   for (int id = 0; id < 9; ++id) PlaySound(id);
   EXPECT_EQ(BusyEffectChannels(), 8);
   int sumOfFirstEight = 0;
@@ -209,7 +214,7 @@ TEST_F(GameSound, NinthEffectInAFrameIsDropped) {
 }
 
 TEST_F(GameSound, SoundVolumeZeroHoldsAChannelSilentlyAndFiveIsFullScale) {
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   SetSoundVolume(0);
   PlaySound(7);
   EXPECT_EQ(BusyEffectChannels(), 1);
@@ -221,7 +226,7 @@ TEST_F(GameSound, SoundVolumeZeroHoldsAChannelSilentlyAndFiveIsFullScale) {
 }
 
 TEST_F(GameSound, StopSoundsAlsoEndsTheTwoLoops) {
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   PlaySound(9);
   PlaySound(22);
   PlaySound(4);
@@ -234,7 +239,7 @@ TEST_F(GameSound, StopSoundsAlsoEndsTheTwoLoops) {
 
 TEST_F(GameSound, PlayMusicSwitchesTracksFromTheirStart) {
   constexpr int kFrames = 4000;
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   PlayMusic(0);
   EXPECT_EQ(currentMusic, 0);
   std::vector<int16_t> title = Mix(kFrames);
@@ -252,7 +257,7 @@ TEST_F(GameSound, PlayMusicSwitchesTracksFromTheirStart) {
 
 TEST_F(GameSound, PlayMusicOfTheCurrentTrackRestartsNothing) {
   constexpr int kFrames = 4000;
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   PlayMusic(1);
   std::vector<int16_t> straight = Mix(2 * kFrames);
   PlayMusic(0);
@@ -265,7 +270,7 @@ TEST_F(GameSound, PlayMusicOfTheCurrentTrackRestartsNothing) {
 }
 
 TEST_F(GameSound, StopMusicKeepsTheCurrentTrack) {
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   PlayMusic(1);
   StopMusic();
   EXPECT_EQ(Mixer.music[0].owner, nullptr);
@@ -275,7 +280,7 @@ TEST_F(GameSound, StopMusicKeepsTheCurrentTrack) {
 }
 
 TEST_F(GameSound, SuspendAndResumeContinueWhereTheyWere) {
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   PlayMusic(0);
   PlaySound(3);
   std::vector<int16_t> straight = Mix(1500);
@@ -295,7 +300,7 @@ TEST_F(GameSound, SuspendAndResumeContinueWhereTheyWere) {
 }
 
 TEST_F(GameSound, ShutdownClosesTheOutputAndLaterCallsAreHarmless) {
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   PlaySound(9);
   PlayMusic(0);
   ShutdownAudio();
@@ -319,7 +324,7 @@ TEST(BuiltPack, EveryEffectAndBothTunesLoad) {
   GameSettings.soundVolume = 5;
   GameSettings.musicVolume = 5;
   OpenPackAtSounds(dir);
-  ASSERT_TRUE(InitAudio());
+  ASSERT_TRUE(InitGameAudio());
   EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
   for (int id = 0; id < kSoundCount; ++id) {
     EXPECT_GT(Sounds[id].frames(), 0u) << "effect " << id;

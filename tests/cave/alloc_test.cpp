@@ -9,7 +9,6 @@
 #include "screens/cave_frames.h"
 #include "view/sub_ticks.h"
 #include "cave_fixture.h"
-#include "frame/frame_state.h"
 #include "screens/screen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cave_fixture.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "view/camera.h"
 
 namespace {

@@ -9,8 +9,7 @@
 #include "cave/rotation.h"
 #include "cave/tick.h"
 #include "cave_fixture.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "view/camera.h"
 

@@ -7,7 +7,6 @@
 
 #include "cave/creatures.h"
 #include "cave_fixture.h"
-#include "frame/frame_state.h"
 #include "cave/random.h"
 #include "screens/screen.h"
 

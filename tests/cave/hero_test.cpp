@@ -6,8 +6,8 @@
 #include "cave/cave_sound.h"
 #include "cave/hero.h"
 #include "cave_fixture.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "frame/kit/kit.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "cave/cave_sound.h"
 #include "cave_fixture.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "view/view_state.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "store/settings.h"
 #include "view/camera.h"

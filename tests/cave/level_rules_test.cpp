@@ -11,8 +11,7 @@
 #include "cave/tick.h"
 #include "cave_fixture.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "store/settings.h"
 

@@ -7,7 +7,7 @@
 #include "cave/rotation.h"
 #include "frame/kit/ticks.h"
 #include "cave_fixture.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "view/camera.h"
 
 namespace {

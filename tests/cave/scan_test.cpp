@@ -4,7 +4,6 @@
 #include "cave/cave_sound.h"
 #include "cave/tick.h"
 #include "cave_fixture.h"
-#include "frame/frame_state.h"
 #include "screens/screen.h"
 
 namespace {

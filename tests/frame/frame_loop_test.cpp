@@ -1,7 +1,7 @@
 // The frame loop's screen switches and fades, run in-process on plain surfaces.
 #include <gtest/gtest.h>
 
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/game_app.h"
 #include "frame/graphics.h"
 #include "frame/kit/backend.h"

@@ -3,7 +3,6 @@
 
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
 #include "screen_fixture.h"
 #include "screens/screen.h"
 #include "screens/world_map_hooks.h"

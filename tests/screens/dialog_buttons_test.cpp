@@ -5,6 +5,7 @@
 
 #include "dialog_fixture.h"
 #include "screens/dialogs.h"
+#include "screens/screen.h"
 #include "view/text.h"
 
 namespace {

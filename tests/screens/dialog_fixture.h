@@ -11,7 +11,7 @@
 #include "audio/hss.h"
 #include "audio/mixer.h"
 #include "audio/sound.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/kit/kit.h"
 
 constexpr int kClickSound = 25;

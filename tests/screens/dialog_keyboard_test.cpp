@@ -6,7 +6,7 @@
 
 #include "cave/game_state.h"
 #include "dialog_fixture.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/ticks.h"
 #include "screens/dialogs.h"

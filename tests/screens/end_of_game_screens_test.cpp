@@ -6,7 +6,6 @@
 
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
 #include "menu_fixture.h"
 #include "screens/end_of_game.h"
 #include "screens/screen.h"

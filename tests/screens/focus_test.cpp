@@ -6,8 +6,7 @@
 #include <string>
 
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "menu_fixture.h"
 #include "screens/dialogs.h"
 #include "screens/focus.h"

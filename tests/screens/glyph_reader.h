@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "view/text.h"
 

@@ -6,8 +6,7 @@
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "screen_fixture.h"
 #include "screens/screen.h"
 

@@ -7,8 +7,7 @@
 
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "frame/frame_state.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "menu_fixture.h"
 #include "screens/map_positions.h"
 #include "screens/dialogs.h"

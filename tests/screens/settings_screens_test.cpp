@@ -7,7 +7,7 @@
 #include <string>
 
 #include "audio/mixer.h"
-#include "frame/input.h"
+#include "screens/input.h"
 #include "glyph_reader.h"
 #include "menu_fixture.h"
 #include "screens/dialogs.h"

@@ -4,7 +4,7 @@
 
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "screens/screen.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"

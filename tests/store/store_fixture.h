@@ -15,7 +15,7 @@
 
 #include "cave/game_state.h"
 #include "data/pack.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "store/crc32.h"
 #include "store/file_replace.h"
 #include "store/high_scores.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "frame/kit/kit.h"
 
 constexpr Pixel kUntouched = 0x7FFF;  // the target's colour before drawing

@@ -6,7 +6,7 @@
 
 #include "cave/cave.h"
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
+#include "view/view_state.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
 #include "view/status_bar.h"

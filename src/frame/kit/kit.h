@@ -129,8 +129,11 @@ struct KitWindowPlace {
 };
 
 // Command-line choices that reach the kit.
+struct KitBackend;
+
 struct KitOptions {
   bool headless = false;
+  KitBackend* (*makeWindowBackend)() = nullptr;  // the back end of a run with a window
   int scale = 0;                      // 0: the stored place's, else the largest that fits the desktop
   bool fullscreen = false;
   KitWindowPlace window;              // the place of the last run; --scale or --fullscreen win

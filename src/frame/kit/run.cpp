@@ -86,7 +86,11 @@ int KitRun(KitApp& app, const KitOptions& options) {
   kit.height = landscape ? app.width : app.height;
   BuildKeyList();
 
-  kit.backend = options.headless ? MakeHeadlessBackend(options, app) : MakeSdlBackend();
+  if (options.headless) {
+    kit.backend = MakeHeadlessBackend(options, app);
+  } else if (options.makeWindowBackend) {
+    kit.backend = options.makeWindowBackend();
+  }
   if (!kit.backend || !kit.backend->Open(app.title, kit.width, kit.height, options)) {
     FatalError("Window creation failed");
   }

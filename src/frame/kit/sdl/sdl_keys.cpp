@@ -65,35 +65,3 @@ int KitKeyOfButton(int controllerButton) {
   }
   return 0;
 }
-
-namespace {
-
-// SDL's name of the first desktop key that gives the code, or nullptr.
-const char* SdlNameOf(int code) {
-  if (code >= 'A' && code <= 'Z') return SDL_GetKeyName(SDLK_a + (code - 'A'));
-  if (code >= '0' && code <= '9') return SDL_GetKeyName(SDLK_0 + (code - '0'));
-  if (code >= 112 && code <= 123) return SDL_GetKeyName(SDLK_F1 + (code - 112));
-  for (const KeyPair& pair : kOtherKeys) {
-    if (pair.code == code) return SDL_GetKeyName(pair.key);
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-// SDL names a key without being started, but may reuse one buffer for every name: each name
-// is copied once into a table of our own. Both keys of a pair that share a code (the two
-// Shift, Ctrl and Alt keys) give the pair's plain name.
-const char* KeyName(int code) {
-  constexpr int kCodes = 256;
-  static char names[kCodes][16];
-  static bool named = false;
-  if (!named) {
-    for (int c = 1; c < kCodes; ++c) {
-      const char* name = c == 16 ? "Shift" : c == 17 ? "Ctrl" : c == 18 ? "Alt" : SdlNameOf(c);
-      SDL_strlcpy(names[c], name ? name : "", sizeof names[c]);
-    }
-    named = true;
-  }
-  return code > 0 && code < kCodes ? names[code] : "";
-}

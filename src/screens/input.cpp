@@ -1,13 +1,12 @@
 // Keys and stylus, per screen. Callbacks only record state and fill the one-command move queue;
 // the game tick takes at most one command.
-#include "frame/input.h"
+#include "screens/input.h"
 
 #include <cstdlib>
 
 #include "cave/cave_sound.h"
 #include "cave/cave.h"
 #include "cave/game_state.h"
-#include "frame/frame_state.h"
 #include "frame/kit/kit.h"
 #include "screens/cave_frames.h"
 #include "screens/explore_hooks.h"

@@ -1,0 +1,60 @@
+# Fails when a source folder includes a header of a folder above it. Run with
+#   cmake -DSOURCE_DIR=<repository> -P check_includes.cmake
+# Each folder lists the folders it may include (besides itself and the system's headers). The
+# store may see the game block's type, and nothing else of the cave.
+set(allowed_kit     kit)
+set(allowed_kit_sdl kit)
+set(allowed_data    kit)
+set(allowed_cave    kit data)
+set(allowed_store   kit data cave/game_state.h)
+set(allowed_audio   kit data)
+set(allowed_view    kit data cave)
+set(allowed_screens kit data cave view store audio)
+set(allowed_frame   kit data cave view store audio screens)
+set(allowed_editor  kit data cave view store audio screens frame)
+
+set(folders kit:src/frame/kit kit_sdl:src/frame/kit/sdl data:src/data cave:src/cave store:src/store
+            audio:src/audio view:src/view screens:src/screens frame:src/frame editor:src/editor)
+
+# The layer a header path belongs to: frame/kit/... is the kit, not the frame.
+function(layer_of header out)
+  if(header MATCHES "^frame/kit/")
+    set(${out} kit PARENT_SCOPE)
+  else()
+    string(REGEX REPLACE "/.*" "" first "${header}")
+    set(${out} ${first} PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(faults "")
+foreach(entry ${folders})
+  string(REPLACE ":" ";" parts ${entry})
+  list(GET parts 0 layer)
+  list(GET parts 1 dir)
+  file(GLOB files ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.h)
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^#include \"")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+      if(NOT header MATCHES "/")
+        continue()  # a header beside the file
+      endif()
+      layer_of(${header} target)
+      if(target STREQUAL layer OR (layer STREQUAL "kit_sdl" AND target STREQUAL "kit"))
+        continue()
+      endif()
+      list(FIND allowed_${layer} ${target} found)
+      list(FIND allowed_${layer} ${header} foundHeader)
+      if(found EQUAL -1 AND foundHeader EQUAL -1)
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        list(APPEND faults "${shown} (${layer}) includes ${header} (${target})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes that point up the layers:\n  ${text}")
+endif()
+message(STATUS "Every include points down the layers.")
