@@ -11,12 +11,12 @@
 #include "frame/kit/kit.h"
 #include "screens/cave_frames.h"
 #include "screens/explore_hooks.h"
+#include "screens/cave_buttons.h"
 #include "screens/focus.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "store/settings.h"
 #include "view/camera.h"
-#include "view/status_bar.h"
 
 HeroMoveQueue MoveQueue;
 int32_t HeldDirection;
