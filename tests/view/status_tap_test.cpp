@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cave/cave.h"
+#include "cave/cave_screens.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "frame/frame_state.h"
@@ -13,6 +14,7 @@
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_looks.h"
+#include "view/element_images.h"
 #include "view/playfield.h"
 #include "view/status_bar.h"
 
@@ -141,6 +143,21 @@ TEST_F(StatusTapTest, SkullLosesTheHero) {
     EXPECT_EQ(RequestedScreen, HeroLost);
     EXPECT_EQ(Game.selectedItem, 2);
   }
+}
+
+// Through a door the hero arrives with only its pose telling its slide. Until the next tick the
+// skull's blast in the hero's cell slides on as the hero did; the one beside it rests in its cell.
+TEST_F(StatusTapTest, SkullBlastInTheHerosCellSlidesAsTheHeroDid) {
+  HeroPose = DirRight;
+  SubTicks.slide = 12;
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  CavePlayTouch(230, 250);
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  const int blast = ElementImage[Explosion];
+  EXPECT_EQ(PictureAt(3 * 24 - 12, 50), blast);
+  EXPECT_EQ(PictureAt(3 * 24 + 23 - 12, 50), blast);
+  EXPECT_EQ(PictureAt(3 * 24 + 23 - 11, 50), -1) << "the hero's own cell is left uncovered";
+  EXPECT_EQ(PictureAt(4 * 24, 50), blast);
 }
 
 }  // namespace
