@@ -3,9 +3,9 @@
 // status bar's buttons act.
 #include "screens/cave_frames.h"
 #include "frame/input.h"
+#include "screens/cave_buttons.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
-#include "screens/cave_buttons.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/playfield.h"

@@ -1,6 +1,5 @@
 #include "view/status_bar.h"
 
-#include "cave/cave.h"
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
 #include "data/level_table.h"
