@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "cave/cave.h"
-#include "cave/cave_screens.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "frame/frame_state.h"
@@ -17,6 +16,7 @@
 #include "view/element_images.h"
 #include "view/playfield.h"
 #include "view/status_bar.h"
+#include "view/sub_ticks.h"
 
 namespace {
 
