@@ -15,6 +15,7 @@
 #include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "screens/screen.h"
+#include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/element_images.h"
 #include "view/playfield.h"
@@ -99,8 +100,8 @@ void BM_PlayingScreenFrame(benchmark::State& state) {
   SubTicks.step8 = 4;
   FullRedraw = 1;
   for (auto _ : state) {
-    DrawPlayfield();
-    DrawStatusBar();
+    DrawPlayfield(PlayfieldLookOf(CavePlay));
+    DrawStatusBar(StatusBarLookOf(CavePlay));
     FullRedraw = 0;
     ++Game.score;  // one number changes each frame, as when diamonds are counted
     ++SubTicks.frameCounter;

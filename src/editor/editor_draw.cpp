@@ -8,6 +8,8 @@
 #include "cave/cave.h"
 #include "cave/elements.h"
 #include "editor/editor.h"
+#include "screens/screen.h"
+#include "screens/screen_looks.h"
 #include "view/view_state.h"
 #include "view/camera.h"
 #include "view/element_images.h"
@@ -81,7 +83,7 @@ void DrawCave() {
   }
   Camera.camX = Editor.viewX * kTileSize;
   Camera.camY = Editor.viewY * kTileSize;
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   // Beyond the map there is nothing.
   const int right = (Cave.width - Editor.viewX) * kTileSize, bottom = (Cave.height - Editor.viewY) * kTileSize;
   if (right < kViewSize) FillBox(Rect{right, 0, kViewSize, kViewSize}, kBlack);

@@ -2,34 +2,35 @@
 // the playfield. The playing screen alone takes touches: the playfield steers the hero, the
 // status bar's buttons act.
 #include "screens/cave_frames.h"
+#include "screens/cave_buttons.h"
 #include "screens/input.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/playfield.h"
-#include "view/status_bar.h"
 
 void CavePlayDraw(bool first) {
   CavePlayFrame(first);
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CavePlay));
 }
 
 void HeroLostDraw(bool first) {
   HeroLostFrame(first);
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(HeroLost));
 }
 
 void CaveWonDraw(bool first) {
   CaveWonFrame(first);
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CaveWon));
 }
 
-// The playfield steers; the status bar's buttons and icons act by themselves (menu, skull, hint,
-// the inventory selection).
+// The playfield steers; the status bar reports what was hit and the screen acts on it (menu,
+// skull, hint, the inventory selection).
 void CavePlayTouch(int x, int y) {
   if (x < kViewSize && y < kViewSize) {
     SteerStart(x, y);
   } else {
-    StatusBarTap(x, y);
+    TapStatusBar(x, y);
   }
 }

@@ -10,6 +10,7 @@
 #include "screens/explore_hooks.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/playfield.h"
 #include "view/status_bar.h"
@@ -59,9 +60,9 @@ void ExploreDraw(bool first) {
   }
   SubTicks = SubTickClock{};  // the cave holds still: every object rests in its cell
   ScrollView(ScrollFlags);
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(ExploreScreen));
   FullRedraw = 1;
-  DrawStatusBar();
+  DrawStatusBar(StatusBarLookOf(ExploreScreen));
   const int x = ArrowPadOrigin[0], y = ArrowPadOrigin[1];
   DrawSurface(x, y, Images[kPadPicture]);
   for (int i = 0; i < 5; ++i) {

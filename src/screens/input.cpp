@@ -8,6 +8,7 @@
 #include "cave/cave.h"
 #include "cave/game_state.h"
 #include "frame/kit/kit.h"
+#include "screens/cave_buttons.h"
 #include "screens/cave_frames.h"
 #include "screens/explore_hooks.h"
 #include "screens/focus.h"
@@ -15,7 +16,6 @@
 #include "screens/screen_branches.h"
 #include "store/settings.h"
 #include "view/camera.h"
-#include "view/status_bar.h"
 
 HeroMoveQueue MoveQueue;
 int32_t HeldDirection;

@@ -8,9 +8,9 @@
 #include "screens/focus.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
+#include "screens/screen_looks.h"
 #include "screens/store_notice.h"
 #include "screens/world_map_hooks.h"
-#include "view/status_bar.h"
 
 int32_t PreviousScreen = 0;
 int32_t ReturnScreen = 1;
@@ -91,7 +91,7 @@ void ScreenStep(int x, int y, bool touched) {
   branches->draw(first);
   if (QuitRequested) return;  // the closing pictures shut the program down: nothing is left to draw on
   if (ShowsStatusBar(CurrentScreen)) {
-    DrawStatusBar();
+    DrawStatusBar(StatusBarLookOf(CurrentScreen));
   }
   DrawFocus();
   DrawStoreNotice();

@@ -8,7 +8,6 @@
 #include "cave/rotation.h"
 #include "view/view_state.h"
 #include "frame/kit/kit.h"
-#include "screens/screen.h"
 #include "view/camera.h"
 #include "view/cave_messages.h"
 #include "view/element_images.h"
@@ -111,13 +110,16 @@ struct DrawPass {
   bool countGlitter;
 };
 
-void DrawObject(int code, int cellIndex, int x, int y, DrawPass& pass) {
+// What moved into the cell during the last tick, as the cell's picture slides or animates by it.
+// The hero slides the way its pose says, whatever the tick left in its cell.
+int MotionOf(int code, int cellIndex) { return code == Hero ? HeroPose : Cave.motion[cellIndex]; }
+
+void DrawObject(int code, int motion, int x, int y, DrawPass& pass) {
   if (code >= kElementImageCount) return;  // a damaged cave's unknown code has no picture
   const SubTickClock& t = SubTicks;
   int frame = 0;
   if (code == RightCreature || code == LeftCreature) {
-    const int m = Cave.motion[cellIndex];
-    frame = t.step4 + (m == DirRight || m == DirDown ? 8 : 0);
+    frame = t.step4 + (motion == DirRight || motion == DirDown ? 8 : 0);
   } else if (IsGlittering(code)) {
     const int frames = ElementFrames[code];
     frame = frames > 0 ? static_cast<int>((static_cast<uint32_t>(pass.glitterCount) +
@@ -127,7 +129,6 @@ void DrawObject(int code, int cellIndex, int x, int y, DrawPass& pass) {
     if (pass.countGlitter) ++pass.glitterCount;
   } else if (code == Hero) {
     frame = HeroFrame();
-    Cave.motion[cellIndex] = HeroPose;  // the hero slides the way its pose says
   } else if (code == Explosion) {
     frame = t.step8;
   } else if (ElementFrames[code] == 4) {
@@ -138,7 +139,7 @@ void DrawObject(int code, int cellIndex, int x, int y, DrawPass& pass) {
 
   const int o = t.slide < 0 ? 0 : t.slide;
   int dx = 0, dy = 0, sourceTop = 0;
-  switch (Cave.motion[cellIndex]) {
+  switch (motion) {
     case 1: dx = o; break;
     case 2: dx = -o; break;
     case 3: dy = o; break;
@@ -188,7 +189,7 @@ int32_t HeroFrameOf(int pose, int step8) {
 
 int32_t HeroFrame() { return HeroFrameOf(HeroPose, SubTicks.step8); }
 
-void DrawPlayfield() {
+void DrawPlayfield(PlayfieldLook look) {
   if (Game.turnAngle != 0) {
     DrawTurning();
     return;
@@ -199,7 +200,7 @@ void DrawPlayfield() {
   const int firstCol = FloorDiv(camX, kTileSize), firstRow = FloorDiv(camY, kTileSize);
   const int remX = Mod(camX, kTileSize), remY = Mod(camY, kTileSize);
   const int lastCol = remX == 0 ? 10 : 11, lastRow = remY == 0 ? 10 : 11;
-  DrawPass pass{0, CurrentScreen != ExploreScreen};
+  DrawPass pass{0, !look.glitterInStep};
   // One cell of margin: objects sliding in from outside the visible cells show.
   for (int r = -1; r <= lastRow; ++r) {
     for (int c = -1; c <= lastCol; ++c) {
@@ -210,12 +211,12 @@ void DrawPlayfield() {
       if (code == Dirt) {
         DrawDirt(cellX, cellY, x, y);
       } else {
-        DrawObject(code, CellIndex(cellX, cellY), x, y, pass);
+        DrawObject(code, MotionOf(code, CellIndex(cellX, cellY)), x, y, pass);
       }
     }
   }
   if (Cave.heroExited) DrawExitedHero();
-  if (CurrentScreen == CavePlay) DrawCaveMessages();
+  if (look.messages) DrawCaveMessages();
 }
 
 void SnapshotPlayfield() {

@@ -10,10 +10,16 @@ int32_t HeroFrameOf(int pose, int step8);
 // For the current HeroPose and sub-tick counters.
 int32_t HeroFrame();
 
+// What the screen showing the cave adds to it.
+struct PlayfieldLook {
+  bool glitterInStep;  // every glittering item shows the same picture (explore mode holds still)
+  bool messages;       // the hurry clock and the cave's messages (the playing screen)
+};
+
 // Draws the view for this frame into the current target: background, cells, the hero after it
-// left through the exit, and on the playing screen the hurry clock and the messages; during a
-// turn, the spinning snapshot on black instead.
-void DrawPlayfield();
+// left through the exit, and the messages if the look asks for them; during a turn, the spinning
+// snapshot on black instead. Reads the cave, never writes it.
+void DrawPlayfield(PlayfieldLook look);
 
 // Copies the playfield square of the current target (the last frame drawn) into EffectSurface,
 // the picture that spins while the cave turns.

@@ -1,14 +1,10 @@
 #include "view/status_bar.h"
 
-#include "audio/sound.h"
-#include "cave/cave.h"
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
-#include "cave/tick.h"
 #include "data/level_table.h"
 #include "view/view_state.h"
 #include "frame/kit/kit.h"
-#include "screens/screen.h"
 
 namespace {
 
@@ -16,7 +12,6 @@ constexpr int kBarPicture = 3;
 constexpr int kHighlightedIcons = 3;  // + slot 1 bomb, 2 hammer, 3 boot: pictures 4, 5, 6
 constexpr int kSmallDigits = 563;     // 7 x 7 glyphs, '0' to '9' then ':'
 constexpr int kLargeDigits = 564;     // 12 x 12 glyphs
-constexpr int kClickSound = 25;
 constexpr int kNumberCount = 10;
 constexpr int kSlotCount = 3;
 
@@ -86,15 +81,14 @@ void RestoreBar(int x, int y, int w, int h) {
   DrawSurface(origin.x + x, origin.y + y, Images[kBarPicture], &source);
 }
 
-bool ShowsFirstWorldCounters() { return InFirstWorld() && CurrentScreen != WorldMap; }
-
 int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
 
 // The value of number i as cached (see BarCache).
-int32_t CachedForm(int i) {
+int32_t CachedForm(int i, bool gameTotals) {
+  const bool firstWorldCounters = InFirstWorld() && !gameTotals;
   switch (i) {
-    case 0: return NotNegative(ShowsFirstWorldCounters() ? Game.firstWorldScore : Game.score);
-    case 1: return NotNegative(ShowsFirstWorldCounters() ? Game.firstWorldLives : Game.lives);
+    case 0: return NotNegative(firstWorldCounters ? Game.firstWorldScore : Game.score);
+    case 1: return NotNegative(firstWorldCounters ? Game.firstWorldLives : Game.lives);
     case 2: return NotNegative(Game.timeLeft);
     case 3: {
       if (Game.diamondsNeeded != 0) return NotNegative(Game.diamondsNeeded);
@@ -161,19 +155,17 @@ void DrawSelection(bool full) {
   Cache.selectedItem = selected;
 }
 
-int32_t ItemCount(int slot) { return slot == 1 ? Game.bombs : slot == 2 ? Game.hammers : Game.boots; }
-
 }  // namespace
 
-void DrawStatusBar() {
-  const bool full = FullRedraw != 0 || Game.turnAngle != 0 || CurrentScreen != CavePlay;
+void DrawStatusBar(StatusBarLook look) {
+  const bool full = FullRedraw != 0 || Game.turnAngle != 0 || !look.onlyChanges;
   if (full) {
     const Point origin = BarOrigin();
     DrawSurface(origin.x, origin.y, Images[kBarPicture]);
   }
-  if (CurrentScreen >= WorldMap && CurrentScreen <= ExploreScreen) {
+  if (look.numbers) {
     for (int i = 0; i < kNumberCount; ++i) {
-      const int32_t value = CachedForm(i);
+      const int32_t value = CachedForm(i, look.gameTotals);
       if (full || value != Cache.numbers[i]) DrawNumber(i, value);
       Cache.numbers[i] = value;
     }
@@ -181,43 +173,14 @@ void DrawStatusBar() {
   if (full || Game.selectedItem != Cache.selectedItem) DrawSelection(full);
 }
 
-void PressMenuButton() {
-  PlaySound(kClickSound);
-  GoToScreen(GameMenu, true);
-}
-
-void PressSkullButton() {
-  if (Game.turnAngle != 0) return;  // refused while the cave turns, as a lever pull is
-  PlaySound(kClickSound);
-  Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);  // the hero is lost, a life forfeited
-  if (TakeCaveEvents().heroLost) AskForScreen(HeroLost);
-}
-
-void PressHintButton() {
-  PlaySound(kClickSound);
-  GoToScreen(HintsScreen, true);
-}
-
-void StatusBarTap(int x, int y) {
+StatusBarHit StatusBarHitAt(int x, int y) {
   const bool landscape = InLandscape();
-  if (MenuButton().Holds(x, y)) {
-    PressMenuButton();
-    return;
-  }
-  if ((landscape ? kSkullLandscape : kSkullPortrait).Holds(x, y)) {
-    PressSkullButton();
-    return;
-  }
-  if ((landscape ? kHintLandscape : kHintPortrait).Holds(x, y)) {
-    PressHintButton();
-    return;
-  }
+  if (MenuButton().Holds(x, y)) return StatusBarHit::Menu;
+  if ((landscape ? kSkullLandscape : kSkullPortrait).Holds(x, y)) return StatusBarHit::Skull;
+  if ((landscape ? kHintLandscape : kHintPortrait).Holds(x, y)) return StatusBarHit::Hint;
   const Box* icons = landscape ? kIconLandscape : kIconPortrait;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (icons[slot - 1].Holds(x, y) && ItemCount(slot) > 0) {
-      Game.selectedItem = slot;
-      return;
-    }
+    if (icons[slot - 1].Holds(x, y)) return static_cast<StatusBarHit>(slot);
   }
-  Game.selectedItem = 0;
+  return StatusBarHit::None;
 }

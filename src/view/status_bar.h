@@ -3,18 +3,23 @@
 // selected item highlighted, the keys, and the skull, hint and menu buttons.
 #pragma once
 
+#include <cstdint>
+
+// How the screen being drawn shows the bar.
+struct StatusBarLook {
+  bool onlyChanges;  // the playing screen: between full redraws only what changed is drawn again
+  bool numbers;      // the ten numbers show (the world map and the screens of a running cave)
+  bool gameTotals;   // the whole game's score and lives even in the first world (the world map)
+};
+
 // Draws the bar into the current target. The whole bar is repainted on a full redraw (FullRedraw
-// set, a turn running, or any screen but the playing screen); otherwise only the numbers and the
-// selection that changed since the last drawing.
-void DrawStatusBar();
+// set, a turn running, or a look that does not ask for only the changes); otherwise only the
+// numbers and the selection that changed since the last drawing.
+void DrawStatusBar(StatusBarLook look);
 
-// A stylus touch on the playing screen outside the playfield square, in logical screen
-// coordinates: the menu, skull and hint buttons, or an inventory icon; anywhere else in the bar
-// (an icon whose count is 0 included) deselects the item.
-void StatusBarTap(int x, int y);
+// What a touch on the bar hit. The three inventory icons are numbered as Game.selectedItem
+// numbers their items; None is anywhere else in the bar.
+enum class StatusBarHit : uint8_t { None = 0, Bomb = 1, Hammer = 2, Boot = 3, Menu, Skull, Hint };
 
-// The three buttons' actions, for their keys as well as their taps: the in-game menu, the skull
-// (the hero is lost, a life forfeited; refused while the cave turns) and the hint.
-void PressMenuButton();
-void PressSkullButton();
-void PressHintButton();
+// The part of the bar under a touch outside the playfield square, in logical screen coordinates.
+StatusBarHit StatusBarHitAt(int x, int y);

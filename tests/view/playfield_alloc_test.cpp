@@ -14,6 +14,7 @@
 #include "frame/kit/ticks.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
+#include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/playfield.h"
 #include "view/status_bar.h"
@@ -75,8 +76,8 @@ TEST_F(FrameAllocationTest, PlayingScreenFrameAllocatesNothing) {
   Messages.bonusLife = 1;
   Messages.bonusLifeAt = NowMs();
   FullRedraw = 1;
-  DrawPlayfield();  // the first frame may meet lazily created things outside the view
-  DrawStatusBar();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));  // the first frame may meet lazily created things outside the view
+  DrawStatusBar(StatusBarLookOf(CurrentScreen));
 
   allocations = 0;
   countingAllocations = true;
@@ -89,8 +90,8 @@ TEST_F(FrameAllocationTest, PlayingScreenFrameAllocatesNothing) {
     UpdateTicks();
     FullRedraw = i % 5 == 0;
     Game.score += 5;
-    DrawPlayfield();
-    DrawStatusBar();
+    DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+    DrawStatusBar(StatusBarLookOf(CurrentScreen));
   }
   countingAllocations = false;
   EXPECT_EQ(allocations, 0);

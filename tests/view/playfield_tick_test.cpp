@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cave/cave.h"
+#include "screens/screen.h"
 #include "screens/cave_frames.h"
 #include "view/sub_ticks.h"
 #include "cave/game_state.h"
@@ -12,6 +13,7 @@
 #include "frame/kit/backend.h"
 #include "frame/kit/ticks.h"
 #include "playfield_fixture.h"
+#include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/element_images.h"
 #include "view/playfield.h"
@@ -68,20 +70,20 @@ TEST_F(TickViewTest, FallenBoulderSlidesIntoItsCellOverOneTick) {
   ASSERT_TRUE(Frame(200));
   ASSERT_EQ(Cave.cells[CellIndex(1, 2)], Boulder);
   ASSERT_EQ(Cave.motion[CellIndex(1, 2)], DirDown);
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(24, 24), ElementImage[Boulder]);  // 24 pixels above its cell
   EXPECT_EQ(PictureAt(24, 47), ElementImage[Boulder]);
   EXPECT_NE(PictureAt(24, 48), ElementImage[Boulder]);
 
   ASSERT_FALSE(Frame(100));
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   EXPECT_NE(PictureAt(24, 35), ElementImage[Boulder]);
   EXPECT_EQ(PictureAt(24, 36), ElementImage[Boulder]);
   EXPECT_EQ(PictureAt(24, 59), ElementImage[Boulder]);
 
   ASSERT_TRUE(Frame(100));  // landed on the wall: still now
   ASSERT_EQ(Cave.motion[CellIndex(1, 2)], 0);
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(24, 48), ElementImage[Boulder]);
   EXPECT_NE(PictureAt(24, 47), ElementImage[Boulder]);
 }
@@ -116,7 +118,7 @@ TEST_F(TickViewTest, CaveStartPicksTheTileSetAndTheHero) {
       5, 3, 5);
   EXPECT_EQ(ElementImage[Boulder], 10 + 4);
   EXPECT_EQ(ElementImage[Hero], 216);
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(24, 24), 10 + 4);
 }
 

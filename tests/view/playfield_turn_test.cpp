@@ -5,7 +5,9 @@
 #include "cave/game_state.h"
 #include "cave/rotation.h"
 #include "playfield_fixture.h"
+#include "screens/screen.h"
 #include "screens/cave_frames.h"
+#include "screens/screen_looks.h"
 #include "view/playfield.h"
 
 namespace {
@@ -25,7 +27,7 @@ class TurnViewTest : public PictureTest {
 
 TEST_F(TurnViewTest, LeverPullCopiesTheLastFrameIntoTheSnapshot) {
   Lay("  %$  \n !!!! ");
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   FillBox(Rect{0, 240, 240, 320}, 0x5555);  // the bar area stays out of the snapshot
   StartTurn(1);
   ApplyCaveEvents(TakeCaveEvents());
@@ -43,13 +45,13 @@ TEST_F(TurnViewTest, SnapshotSpinsTheWayTheCaveTurns) {
   Lay("   \n   ");
   MarkSnapshot();
   Game.turnAngle = 89;
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(60, 60), kMarker);
   EXPECT_EQ(At(180, 60), kPlain);
   EXPECT_EQ(At(180, 180), kPlain);
 
   Game.turnAngle = -89;
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(180, 180), kMarker);
   EXPECT_EQ(At(180, 60), kPlain);
   EXPECT_EQ(At(60, 60), kPlain);
@@ -59,7 +61,7 @@ TEST_F(TurnViewTest, WholeTargetIsBlackAroundTheSpinningPicture) {
   Lay("   \n   ");
   MarkSnapshot();
   Game.turnAngle = 45;
-  DrawPlayfield();
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(120, 120), kPlain);
   EXPECT_EQ(At(0, 0), 0);  // a corner the turned square leaves open
   EXPECT_EQ(At(239, 319), 0);

@@ -6,6 +6,7 @@
 #include "data/level_table.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
+#include "screens/screen_looks.h"
 #include "view/status_bar.h"
 
 namespace {
@@ -38,7 +39,7 @@ class StatusBarTest : public PictureTest {
   }
   void Draw(bool full) {
     FullRedraw = full ? 1 : 0;
-    DrawStatusBar();
+    DrawStatusBar(StatusBarLookOf(CurrentScreen));
   }
 
   LevelInfo level_;

@@ -11,6 +11,7 @@
 #include "frame/kit/ticks.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
+#include "screens/screen_looks.h"
 #include "view/playfield.h"
 
 namespace {
@@ -25,7 +26,7 @@ class MessagesTest : public PictureTest {
   void Frame(int ms) {
     KitAdvanceClock(static_cast<uint32_t>(ms));
     UpdateTicks();
-    DrawPlayfield();
+    DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   }
   // Whether any pixel of the box shows the first font's glyph sheet.
   bool TextIn(int left, int top, int right, int bottom) const {

@@ -1,15 +1,22 @@
-// Taps on the status bar: the three buttons, selecting an item, and deselecting by tapping
-// anywhere else (an icon whose count is 0 included).
+// Taps on the status bar: what the bar reports hit, and the playing screen acting on it: the
+// three buttons, selecting an item, and deselecting by tapping anywhere else (an icon whose count
+// is 0 included).
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "cave/cave.h"
 #include "cave/game_state.h"
+#include "cave/hero.h"
 #include "view/view_state.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
+#include "screens/screen_branches.h"
+#include "screens/screen_looks.h"
+#include "view/element_images.h"
+#include "view/playfield.h"
 #include "view/status_bar.h"
+#include "view/sub_ticks.h"
 
 namespace {
 
@@ -33,6 +40,40 @@ class StatusTapTest : public PictureTest {
   }
 };
 
+// The bar only reports what lies under the touch, whatever is held: the boot's icon with no boots
+// included.
+TEST_F(StatusTapTest, HitReportsThePartUnderTheTouch) {
+  struct Case {
+    bool landscape;
+    int x, y;
+    StatusBarHit hit;
+  };
+  const Case cases[] = {
+      {false, 216, 296, StatusBarHit::Menu},   {false, 239, 319, StatusBarHit::Menu},
+      {false, 216, 240, StatusBarHit::Skull},  {false, 239, 263, StatusBarHit::Skull},
+      {false, 216, 264, StatusBarHit::Hint},   {false, 239, 295, StatusBarHit::Hint},
+      {false, 18, 247, StatusBarHit::Bomb},    {false, 39, 266, StatusBarHit::Bomb},
+      {false, 18, 267, StatusBarHit::Hammer},  {false, 25, 295, StatusBarHit::Boot},
+      {false, 39, 306, StatusBarHit::Boot},    {false, 40, 250, StatusBarHit::None},
+      {false, 17, 250, StatusBarHit::None},    {false, 215, 245, StatusBarHit::None},
+      {false, 100, 300, StatusBarHit::None},   {false, 215, 319, StatusBarHit::None},
+      {true, 296, 216, StatusBarHit::Menu},    {true, 319, 239, StatusBarHit::Menu},
+      {true, 240, 216, StatusBarHit::Skull},   {true, 263, 239, StatusBarHit::Skull},
+      {true, 264, 216, StatusBarHit::Hint},    {true, 295, 239, StatusBarHit::Hint},
+      {true, 240, 143, StatusBarHit::Bomb},    {true, 265, 186, StatusBarHit::Hammer},
+      {true, 250, 200, StatusBarHit::Boot},    {true, 250, 164, StatusBarHit::None},
+      {true, 266, 150, StatusBarHit::None},    {true, 300, 100, StatusBarHit::None},
+      {true, 319, 215, StatusBarHit::None},
+  };
+  for (const Case& c : cases) {
+    UseOrientation(c.landscape);
+    EXPECT_EQ(StatusBarHitAt(c.x, c.y), c.hit) << (c.landscape ? "landscape " : "portrait ") << c.x << "," << c.y;
+  }
+  EXPECT_EQ(Game.selectedItem, 2);
+  EXPECT_EQ(RequestedScreen, CavePlay);
+  EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Hero);
+}
+
 struct TapCase {
   bool landscape;
   int x, y;
@@ -44,7 +85,7 @@ class ItemTapTest : public StatusTapTest, public ::testing::WithParamInterface<T
 TEST_P(ItemTapTest, TapSelectsAHeldItemOrDeselects) {
   const TapCase c = GetParam();
   if (c.landscape) UseOrientation(true);
-  StatusBarTap(c.x, c.y);
+  CavePlayTouch(c.x, c.y);
   EXPECT_EQ(Game.selectedItem, c.selected);
   EXPECT_EQ(RequestedScreen, CavePlay);
   EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Hero);
@@ -67,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatusTapTest, BootIsSelectedOnceOneIsHeld) {
   Game.boots = 1;
-  StatusBarTap(30, 300);
+  CavePlayTouch(30, 300);
   EXPECT_EQ(Game.selectedItem, 3);
 }
 
@@ -84,7 +125,7 @@ TEST_F(StatusTapTest, MenuAndHintButtonsAskForTheirScreens) {
     UseOrientation(c.landscape);
     RequestedScreen = CavePlay;
     ReturnScreen = TitleMenu;
-    StatusBarTap(c.x, c.y);
+    CavePlayTouch(c.x, c.y);
     EXPECT_EQ(RequestedScreen, c.screen) << c.x << "," << c.y;
     EXPECT_EQ(ReturnScreen, CavePlay) << c.x << "," << c.y;
     EXPECT_EQ(Game.selectedItem, 2) << "a button keeps the selection";
@@ -96,12 +137,27 @@ TEST_F(StatusTapTest, SkullLosesTheHero) {
     UseOrientation(landscape);
     SetCell(3, 2, Hero);
     RequestedScreen = CavePlay;
-    StatusBarTap(landscape ? 250 : 230, landscape ? 230 : 250);
+    CavePlayTouch(landscape ? 250 : 230, landscape ? 230 : 250);
     EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Explosion);
     EXPECT_EQ(Cave.cells[CellIndex(2, 1)], Explosion);
     EXPECT_EQ(RequestedScreen, HeroLost);
     EXPECT_EQ(Game.selectedItem, 2);
   }
+}
+
+// Through a door the hero arrives with only its pose telling its slide. Until the next tick the
+// skull's blast in the hero's cell slides on as the hero did; the one beside it rests in its cell.
+TEST_F(StatusTapTest, SkullBlastInTheHerosCellSlidesAsTheHeroDid) {
+  HeroPose = DirRight;
+  SubTicks.slide = 12;
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  CavePlayTouch(230, 250);
+  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  const int blast = ElementImage[Explosion];
+  EXPECT_EQ(PictureAt(3 * 24 - 12, 50), blast);
+  EXPECT_EQ(PictureAt(3 * 24 + 23 - 12, 50), blast);
+  EXPECT_EQ(PictureAt(3 * 24 + 23 - 11, 50), -1) << "the hero's own cell is left uncovered";
+  EXPECT_EQ(PictureAt(4 * 24, 50), blast);
 }
 
 }  // namespace
