@@ -5,9 +5,9 @@
 
 #include "cave/cave.h"
 #include "cave/game_state.h"
+#include "cave/random.h"
 #include "cave/tick.h"
 #include "data/level_table.h"
-#include "cave/random.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "cave/cave.h"
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/element_images.h"
 #include "view/playfield.h"
 #include "view/status_bar.h"
+#include "view/sub_ticks.h"
+#include "view/view_state.h"
 
 namespace {
 

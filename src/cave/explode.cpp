@@ -1,6 +1,6 @@
 // Explosions: the 3 x 3 blast that every destroying rule uses, and the detonator's chain.
-#include "cave/cave_sound.h"
 #include "cave/cave.h"
+#include "cave/cave_sound.h"
 #include "cave/level_rules.h"
 #include "cave/tick.h"
 

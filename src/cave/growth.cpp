@@ -1,7 +1,7 @@
 // The growing masses: every few ticks one empty or dirt cell next to the mass joins it. When it
 // has nowhere left to grow, a diamond mass turns into diamonds.
-#include "cave/cave_sound.h"
 #include "cave/cave.h"
+#include "cave/cave_sound.h"
 #include "cave/tick.h"
 
 namespace {

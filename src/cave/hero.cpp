@@ -2,8 +2,8 @@
 // (dig, collect, push, doors, gates, the exit); an action works on the next cell without moving.
 #include "cave/hero.h"
 
-#include "cave/cave_sound.h"
 #include "cave/cave.h"
+#include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "cave/rotation.h"
 #include "cave/tick.h"

@@ -1,7 +1,7 @@
 #include "cave/level_rules.h"
 
-#include "cave/cave_sound.h"
 #include "cave/cave.h"
+#include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "cave/tick.h"
 #include "data/level_table.h"

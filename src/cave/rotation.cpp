@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "cave/cave_sound.h"
 #include "cave/cave.h"
+#include "cave/cave_sound.h"
 #include "cave/game_state.h"
 
 namespace {

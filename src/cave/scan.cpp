@@ -3,8 +3,8 @@
 // nextCells keep two moves from landing in one cell.
 #include <cstring>
 
-#include "cave/cave_sound.h"
 #include "cave/cave.h"
+#include "cave/cave_sound.h"
 #include "cave/creatures.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"

@@ -5,10 +5,10 @@
 
 #include "cave/elements.h"
 #include "editor/editor.h"
-#include "view/view_state.h"
-#include "screens/input.h"
 #include "frame/state_dump.h"
+#include "screens/input.h"
 #include "view/camera.h"
+#include "view/view_state.h"
 
 EditorState Editor;
 

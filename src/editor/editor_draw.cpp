@@ -10,11 +10,11 @@
 #include "editor/editor.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
-#include "view/view_state.h"
 #include "view/camera.h"
 #include "view/element_images.h"
 #include "view/playfield.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 const int kPaletteElements[] = {
     Empty, Dirt, HeroStart, ExitClosed, Diamond, Boulder, FallingBlock, Wall, PassWall, ChangeWall,

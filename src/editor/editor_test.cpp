@@ -2,17 +2,17 @@
 // commands are written down tick by tick in the route notation, to be kept as the cave's route.
 #include "audio/sound.h"
 #include "cave/cave.h"
+#include "cave/cave_replay.h"
 #include "cave/elements.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
 #include "editor/editor.h"
-#include "cave/cave_replay.h"
 #include "frame/custom_caves.h"
-#include "view/view_state.h"
-#include "screens/input.h"
 #include "frame/kit/ticks.h"
 #include "screens/cave_frames.h"
+#include "screens/input.h"
 #include "screens/screen.h"
+#include "view/view_state.h"
 
 namespace {
 

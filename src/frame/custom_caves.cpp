@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "cave/cave_edit.h"
+#include "cave/cave_replay.h"
 #include "cave/cave_source.h"
 #include "data/level_table.h"
-#include "cave/cave_replay.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // One frame: the tick clock, then a fade step or the current screen, then the screen switch
 // the screen asked for, then present.
-#include "view/view_state.h"
 #include "frame/game_app.h"
 #include "frame/graphics.h"
 #include "frame/kit/ticks.h"
 #include "screens/screen.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 
 #include "audio/sound.h"
 #include "cave/game_state.h"
+#include "cave/random.h"
 #include "data/level_table.h"
 #include "data/pack.h"
 #include "frame/custom_caves.h"
-#include "view/view_state.h"
-#include "screens/screen.h"
 #include "frame/frame_state.h"
 #include "frame/graphics.h"
-#include "cave/random.h"
-#include "frame/state_dump.h"
 #include "frame/kit/ticks.h"
+#include "frame/state_dump.h"
+#include "screens/screen.h"
 #include "store/crc32.h"
 #include "store/player_name.h"
 #include "store/settings.h"
+#include "view/view_state.h"
 
 namespace {
 

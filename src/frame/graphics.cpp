@@ -4,9 +4,9 @@
 
 #include "data/image.h"
 #include "data/pack.h"
-#include "view/view_state.h"
-#include "screens/screen.h"
 #include "frame/kit/ticks.h"
+#include "screens/screen.h"
+#include "view/view_state.h"
 
 Surface* OldScreen;
 Surface* NewScreen;

@@ -4,9 +4,9 @@
 
 #include "cave/cave.h"
 #include "cave/game_state.h"
-#include "screens/screen.h"
-#include "frame/kit/kit.h"
 #include "cave/random.h"
+#include "frame/kit/kit.h"
+#include "screens/screen.h"
 #include "store/save_slots.h"
 #include "store/settings.h"
 #include "store/store_guard.h"

@@ -1,8 +1,8 @@
 // The three screens on which a cave is played, lost or won: the cave rules of each frame, then
 // the playfield. The playing screen alone takes touches: the playfield steers the hero, the
 // status bar's buttons act.
-#include "screens/cave_frames.h"
 #include "screens/cave_buttons.h"
+#include "screens/cave_frames.h"
 #include "screens/input.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"

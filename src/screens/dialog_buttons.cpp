@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "view/view_state.h"
-#include "screens/screen.h"
 #include "screens/dialogs.h"
+#include "screens/screen.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The page-back and page-forward arrows under a paginated text.
-#include "view/view_state.h"
 #include "screens/dialogs.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 namespace {
 

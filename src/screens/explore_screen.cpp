@@ -1,19 +1,19 @@
 // The explore screen: the playfield scrolls under the arrow pad while the cave stands still;
 // leaving puts the view back where it was.
-#include "view/sub_ticks.h"
 #include "cave/cave_sound.h"
-#include "view/view_state.h"
-#include "screens/input.h"
 #include "frame/kit/ticks.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/explore_hooks.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/playfield.h"
 #include "view/status_bar.h"
+#include "view/sub_ticks.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "screens/input.h"
 #include "screens/anchored_dialog.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "screens/screen_focus.h"
 #include "store/settings.h"

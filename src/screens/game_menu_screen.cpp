@@ -6,13 +6,13 @@
 #include "audio/sound.h"
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
-#include "view/view_state.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_focus.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 namespace {
 

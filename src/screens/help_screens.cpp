@@ -4,13 +4,13 @@
 #include "audio/sound.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "view/view_state.h"
 #include "screens/anchored_dialog.h"
 #include "screens/help_text.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_focus.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 namespace {
 

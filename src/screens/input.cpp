@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "cave/cave_sound.h"
 #include "cave/cave.h"
+#include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "frame/kit/kit.h"
 #include "screens/cave_buttons.h"

@@ -1,5 +1,5 @@
 // Input: keys and stylus turned into the state the game reads, above all the hero's one-command
-// move queue that the game tick empties.
+// move queue that the playing screen empties into each tick.
 #pragma once
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 #include <cstring>
 
 #include "cave/game_state.h"
-#include "view/view_state.h"
-#include "screens/input.h"
 #include "frame/kit/ticks.h"
 #include "screens/dialogs.h"
+#include "screens/input.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 uint8_t NameKeyboardBlink = 0;
 

@@ -3,8 +3,8 @@
 // title menu, or for the high score list when the score entered it.
 #include "cave/cave.h"
 #include "cave/game_state.h"
-#include "screens/cave_frames.h"
 #include "screens/anchored_dialog.h"
+#include "screens/cave_frames.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"

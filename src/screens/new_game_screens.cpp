@@ -4,17 +4,17 @@
 
 #include "audio/sound.h"
 #include "cave/game_state.h"
-#include "view/view_state.h"
-#include "screens/input.h"
 #include "cave/random.h"
 #include "frame/kit/ticks.h"
 #include "screens/anchored_dialog.h"
+#include "screens/input.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_focus.h"
 #include "screens/settings_screens.h"
 #include "store/player_name.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The screen state machine: runs the current screen's branch, keeps the first-frame rule, and
 // carries the return register that every Cancel uses.
 #include "cave/game_state.h"
-#include "cave/rotation.h"
-#include "view/view_state.h"
 #include "cave/random.h"
+#include "cave/rotation.h"
 #include "screens/cave_frames.h"
 #include "screens/focus.h"
 #include "screens/screen.h"
@@ -11,6 +10,7 @@
 #include "screens/screen_looks.h"
 #include "screens/store_notice.h"
 #include "screens/world_map_hooks.h"
+#include "view/view_state.h"
 
 int32_t PreviousScreen = 0;
 int32_t ReturnScreen = 1;

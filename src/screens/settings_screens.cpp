@@ -8,15 +8,15 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "view/view_state.h"
-#include "screens/input.h"
 #include "frame/kit/kit.h"
 #include "frame/kit/ticks.h"
 #include "screens/anchored_dialog.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_focus.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 Settings SettingsCopy;
 

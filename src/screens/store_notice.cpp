@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "screens/dialogs.h"
 #include "store/store_guard.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 namespace {
 

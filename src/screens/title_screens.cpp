@@ -1,13 +1,13 @@
 // The title menu and the way out of the program: the close-program question and the two
 // closing pictures.
 #include "audio/sound.h"
-#include "view/view_state.h"
 #include "frame/kit/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_focus.h"
+#include "view/view_state.h"
 
 namespace {
 

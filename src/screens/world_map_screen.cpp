@@ -9,7 +9,6 @@
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "view/view_state.h"
 #include "frame/kit/ticks.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
@@ -20,6 +19,7 @@
 #include "screens/world_map_hooks.h"
 #include "store/settings.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 namespace {
 

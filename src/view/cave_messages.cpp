@@ -1,13 +1,13 @@
 #include "view/cave_messages.h"
 
 #include "cave/cave.h"
-#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "frame/kit/ticks.h"
+#include "view/sub_ticks.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "view/playfield.h"
 
 #include "cave/cave.h"
-#include "view/sub_ticks.h"
 #include "cave/elements.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/rotation.h"
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "view/camera.h"
 #include "view/cave_messages.h"
 #include "view/element_images.h"
+#include "view/sub_ticks.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
 #include "data/level_table.h"
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "view/element_images.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 namespace {
 

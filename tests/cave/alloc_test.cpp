@@ -6,10 +6,10 @@
 #include <new>
 #include <string>
 
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave_fixture.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
+#include "view/sub_ticks.h"
 
 namespace {
 bool countingAllocations = false;

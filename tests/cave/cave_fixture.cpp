@@ -2,17 +2,17 @@
 
 #include <cstring>
 
+#include "cave/cave_replay.h"
 #include "cave/cave_sound.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
-#include "cave/tick.h"
-#include "screens/input.h"
-#include "frame/kit/backend.h"
 #include "cave/random.h"
+#include "cave/tick.h"
+#include "frame/kit/backend.h"
 #include "frame/kit/ticks.h"
 #include "screens/cave_frames.h"
+#include "screens/input.h"
 #include "screens/screen.h"
-#include "cave/cave_replay.h"
 
 std::string Rows(const char* grid) {
   std::string s = grid;

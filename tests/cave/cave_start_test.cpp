@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/rotation.h"
 #include "cave/tick.h"
 #include "cave_fixture.h"
+#include "screens/cave_frames.h"
 #include "screens/input.h"
 #include "screens/screen.h"
 #include "view/camera.h"
+#include "view/sub_ticks.h"
 
 namespace {
 

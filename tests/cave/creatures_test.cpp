@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "cave/creatures.h"
-#include "cave_fixture.h"
 #include "cave/random.h"
+#include "cave_fixture.h"
 #include "screens/screen.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cave/cave_sound.h"
-#include "cave_fixture.h"
 #include "cave/random.h"
+#include "cave_fixture.h"
 
 namespace {
 

@@ -372,6 +372,16 @@ const LostActCase kLostActCases[] = {
 INSTANTIATE_TEST_SUITE_P(Hero, ActAfterLoss, ::testing::ValuesIn(kLostActCases),
                          [](const ::testing::TestParamInfo<LostActCase>& info) { return info.param.name; });
 
+// The creature beside the hero loses it during the scan; the lever pull queued for the same tick
+// comes after the scan and is refused: the lever (which no blast destroys) stays unpulled.
+TEST_F(HeroTest, LostDuringTheScanTheHeroPullsNoLeverInTheSameTick) {
+  Play("\n******\n*8\"0 *\n******");
+  Act(DirLeft);
+  EXPECT_EQ(RequestedScreen, HeroLost);
+  EXPECT_EQ(Game.turnAngle, 0);
+  EXPECT_FALSE(SoundPlayed(28));
+}
+
 TEST_F(HeroTest, OneActionPerTick) {
   Play("\n******\n*!\"!!*\n******");
   ::Act(DirLeft);

@@ -4,11 +4,11 @@
 
 #include "cave/cave_sound.h"
 #include "cave_fixture.h"
-#include "view/view_state.h"
 #include "screens/input.h"
 #include "screens/screen.h"
 #include "store/settings.h"
 #include "view/camera.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <cstring>
 
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/cave_sound.h"
 #include "cave/level_rules.h"
 #include "cave/tick.h"
 #include "cave_fixture.h"
 #include "data/level_table.h"
+#include "screens/cave_frames.h"
 #include "screens/input.h"
 #include "screens/screen.h"
 #include "store/settings.h"
+#include "view/sub_ticks.h"
 
 namespace {
 
@@ -175,25 +175,28 @@ TEST_F(LevelRulesTest, ClockRunningOutAfterTheHeroExitedStillWins) {
   EXPECT_EQ(Game.lives, 3);
 }
 
-// Whichever way the win shows (the hero in the exit, the won screen asked for or shown), an
+// Whichever way the win shows (the hero in the exit, the win booked, the won screen shown), an
 // explosion at the hero's cell no longer loses it.
 TEST_F(LevelRulesTest, NoExplosionLosesAHeroThatHasWon) {
   const struct {
     const char* name;
-    bool exited;
-    int32_t requested, current;
+    bool exited, booked;
+    int32_t current;
   } kCases[] = {
-      {"InTheExit", true, CavePlay, CavePlay},
-      {"WonScreenAskedFor", false, CaveWon, CavePlay},
-      {"OnTheWonScreen", false, CaveWon, CaveWon},
+      {"InTheExit", true, false, CavePlay},
+      {"WinBooked", false, true, CavePlay},
+      {"OnTheWonScreen", false, true, CaveWon},
   };
   for (const auto& c : kCases) {
     Play("\n*****\n*\"!!*\n*****");
     Cave.heroExited = c.exited;
-    RequestedScreen = c.requested;
+    if (c.booked) CompleteCave();
+    CarryOut();
     CurrentScreen = c.current;
     Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
+    CarryOut();
     EXPECT_NE(RequestedScreen, HeroLost) << c.name;
+    EXPECT_FALSE(Cave.heroLost) << c.name;
     CurrentScreen = RequestedScreen = CavePlay;
   }
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cave/cave_source.h"
 #include "cave/cave_replay.h"
+#include "cave/cave_source.h"
 #include "cave/elements.h"
 #include "data/level_table.h"
 #include "data/pack.h"

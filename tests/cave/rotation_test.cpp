@@ -5,8 +5,8 @@
 
 #include "cave/cave_sound.h"
 #include "cave/rotation.h"
-#include "frame/kit/ticks.h"
 #include "cave_fixture.h"
+#include "frame/kit/ticks.h"
 #include "screens/input.h"
 #include "view/camera.h"
 

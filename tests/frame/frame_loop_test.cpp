@@ -1,13 +1,13 @@
 // The frame loop's screen switches and fades, run in-process on plain surfaces.
 #include <gtest/gtest.h>
 
-#include "view/view_state.h"
 #include "frame/game_app.h"
 #include "frame/graphics.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/target.h"
 #include "frame/kit/ticks.h"
 #include "screens/screen.h"
+#include "view/view_state.h"
 
 namespace {
 

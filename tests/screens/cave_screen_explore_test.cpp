@@ -4,15 +4,15 @@
 #include <string>
 
 #include "cave/cave.h"
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/rotation.h"
-#include "screens/input.h"
 #include "screen_fixture.h"
+#include "screens/cave_frames.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "store/settings.h"
 #include "view/camera.h"
+#include "view/sub_ticks.h"
 
 namespace {
 

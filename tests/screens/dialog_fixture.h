@@ -11,8 +11,8 @@
 #include "audio/hss.h"
 #include "audio/mixer.h"
 #include "audio/sound.h"
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
+#include "view/view_state.h"
 
 constexpr int kClickSound = 25;
 

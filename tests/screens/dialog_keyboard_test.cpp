@@ -6,10 +6,10 @@
 
 #include "cave/game_state.h"
 #include "dialog_fixture.h"
-#include "screens/input.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/ticks.h"
 #include "screens/dialogs.h"
+#include "screens/input.h"
 #include "view/text.h"
 
 namespace {

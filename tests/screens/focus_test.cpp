@@ -6,10 +6,10 @@
 #include <string>
 
 #include "cave/game_state.h"
-#include "screens/input.h"
 #include "menu_fixture.h"
 #include "screens/dialogs.h"
 #include "screens/focus.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "store/settings.h"
 #include "view/text.h"

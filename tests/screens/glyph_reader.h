@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 // Character c is drawn in the colour kGlyphColourBase + c: far above every picture index the
 // screen fixture paints its pictures with.

@@ -6,8 +6,8 @@
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "screens/input.h"
 #include "screen_fixture.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "screens/input.h"
 #include "menu_fixture.h"
-#include "screens/map_positions.h"
 #include "screens/dialogs.h"
+#include "screens/input.h"
+#include "screens/map_positions.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/settings_screens.h"

@@ -8,18 +8,18 @@
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
+#include "cave/random.h"
 #include "data/level_table.h"
 #include "data/pack.h"
-#include "view/view_state.h"
 #include "frame/graphics.h"
-#include "screens/input.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/target.h"
-#include "cave/random.h"
 #include "frame/kit/ticks.h"
 #include "screens/cave_frames.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "store/settings.h"
+#include "view/view_state.h"
 
 void ScreenTest::SetUp() {
   back_ = NewSurface(240, 320);

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "audio/mixer.h"
-#include "screens/input.h"
 #include "glyph_reader.h"
 #include "menu_fixture.h"
 #include "screens/dialogs.h"
+#include "screens/input.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/settings_screens.h"

@@ -4,12 +4,12 @@
 
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
-#include "view/view_state.h"
 #include "screens/screen.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"
 #include "store/settings.h"
 #include "view/text.h"
+#include "view/view_state.h"
 #include "world_map_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "store_fixture.h"
 #include "store/stored_block.h"
+#include "store_fixture.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 
 #include "cave/game_state.h"
 #include "data/pack.h"
-#include "view/view_state.h"
 #include "store/crc32.h"
 #include "store/file_replace.h"
 #include "store/high_scores.h"
 #include "store/save_slots.h"
 #include "store/settings.h"
 #include "store/store_guard.h"
+#include "view/view_state.h"
 
 using Bytes = std::vector<uint8_t>;
 

@@ -6,18 +6,18 @@
 #include <new>
 
 #include "cave/cave.h"
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/ticks.h"
 #include "playfield_fixture.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/playfield.h"
 #include "view/status_bar.h"
+#include "view/sub_ticks.h"
 
 namespace {
 bool countingAllocations = false;

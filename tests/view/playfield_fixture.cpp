@@ -3,15 +3,15 @@
 #include <cstring>
 
 #include "cave/cave.h"
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
 #include "frame/kit/ticks.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "view/camera.h"
 #include "view/element_images.h"
+#include "view/sub_ticks.h"
 
 Pixel BarColour(int u, int v) {
   // The shorter side in the high byte keeps both orientations below the plain pictures' colours.

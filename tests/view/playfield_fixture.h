@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
+#include "view/view_state.h"
 
 constexpr Pixel kUntouched = 0x7FFF;  // the target's colour before drawing
 

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "cave/cave.h"
-#include "screens/screen.h"
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/ticks.h"
 #include "playfield_fixture.h"
+#include "screens/cave_frames.h"
+#include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/element_images.h"
 #include "view/playfield.h"
+#include "view/sub_ticks.h"
 
 namespace {
 

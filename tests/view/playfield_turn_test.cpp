@@ -5,8 +5,8 @@
 #include "cave/game_state.h"
 #include "cave/rotation.h"
 #include "playfield_fixture.h"
-#include "screens/screen.h"
 #include "screens/cave_frames.h"
+#include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/playfield.h"
 

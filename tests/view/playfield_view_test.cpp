@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "cave/cave.h"
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/elements.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "playfield_fixture.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
 #include "view/element_images.h"
 #include "view/playfield.h"
+#include "view/sub_ticks.h"
 
 namespace {
 

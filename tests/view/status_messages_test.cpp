@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "cave/cave.h"
-#include "screens/cave_frames.h"
-#include "view/sub_ticks.h"
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
 #include "frame/kit/backend.h"
 #include "frame/kit/ticks.h"
 #include "playfield_fixture.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/playfield.h"
+#include "view/sub_ticks.h"
 
 namespace {
 

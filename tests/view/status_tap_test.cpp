@@ -8,7 +8,6 @@
 #include "cave/cave.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
-#include "view/view_state.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
@@ -17,6 +16,7 @@
 #include "view/playfield.h"
 #include "view/status_bar.h"
 #include "view/sub_ticks.h"
+#include "view/view_state.h"
 
 namespace {
 

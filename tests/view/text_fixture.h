@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "view/view_state.h"
 #include "frame/kit/kit.h"
 #include "view/element_images.h"
 #include "view/text.h"
+#include "view/view_state.h"
 
 constexpr int kTextTargetWidth = 320;
 constexpr int kTextTargetHeight = 240;

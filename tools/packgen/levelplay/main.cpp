@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "data/level_table.h"
 #include "cave/cave_replay.h"
 #include "cave/cave_set_checks.h"
 #include "cave/cave_source.h"
+#include "data/level_table.h"
 
 namespace {
 
