@@ -45,6 +45,16 @@ TickInput ClockInput() {
   return input;
 }
 
+// What follows the cave's own start: the view fitted to the new cave, the input cleared, and for
+// a restart the map standing at the level.
+void FollowCaveStart(bool restart) {
+  FitCameraToCave();
+  if (restart) RecentreWorldMap(Game.level);
+  ClearMoveQueue();
+  DirectionBits = 0;
+  PointElementImagesAtCave();
+}
+
 // The cave goes on: a tick when due (or the turn), then the view's frame counter and scrolling.
 void KeepCaveAlive(bool playingScreen, bool timeOutLoses) {
   const bool turning = Game.turnAngle != 0;
@@ -205,18 +215,6 @@ void ApplyCaveEvents(const TickEvents& events) {
   if (events.turned != 0) TurnCamera(events.turned < 0);
   if (events.heroWalked) ScrollTrigger();
 }
-
-namespace {
-
-void FollowCaveStart(bool restart) {
-  FitCameraToCave();
-  if (restart) RecentreWorldMap(Game.level);
-  ClearMoveQueue();
-  DirectionBits = 0;
-  PointElementImagesAtCave();
-}
-
-}  // namespace
 
 bool BeginCave(bool restart) {
   if (!StartCave(restart)) return false;
