@@ -5,6 +5,7 @@
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/tick.h"
+#include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "view/status_bar.h"
 
@@ -29,7 +30,7 @@ void PressSkullButton() {
   const int heroCell = CellIndex(Cave.heroX, Cave.heroY);
   if (ElementAt(Cave.cells, heroCell) == Hero) Put(Cave.motion, heroCell, HeroPose);
   Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);  // the hero is lost, a life forfeited
-  if (TakeCaveEvents().heroLost) AskForScreen(HeroLost);
+  ApplyCaveEvents(TakeCaveEvents());
 }
 
 void PressHintButton() {
