@@ -32,7 +32,6 @@ struct TickEvents {
   bool heroWalked;    // a walk was tried: the view may have to scroll
   bool turnStarted;   // a lever was pulled: the view takes its snapshot
   int8_t turned;      // the grid was rebuilt a quarter turn: +1 counter-clockwise, -1 clockwise
-  bool idlePose;      // the hero struck an idle pose: the idle clock starts again
 };
 
 // One tick: completion, explosions ending, the scan (which reads cells and writes nextCells),
