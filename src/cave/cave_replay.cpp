@@ -61,9 +61,9 @@ struct Player {
     frame.timeOutLoses = true;
     frame.idleSinceMs = &idleSinceMs;
     RunCaveFrame(frame);
-    if (!turning) command = 0;  // a tick takes the move
     ++frames;
     if (!turning) {
+      command = 0;  // the tick took the move
       ++result.ticks;
       if (observer) observer(result.ticks);
     }

@@ -50,7 +50,8 @@ bool GameApp::OnInit() {
     std::fprintf(stderr, "Delvers: %d pictures of the data pack could not be read and are shown as placeholders.\n",
                  MissingPictureCount());
   }
-  if (!InitAudio({GameSettings.audioQuality, GameSettings.soundVolume, GameSettings.musicVolume})) FatalError("Initsound error!");
+  const AudioLevels levels{GameSettings.audioQuality, GameSettings.soundVolume, GameSettings.musicVolume};
+  if (!InitAudio(levels)) FatalError("Initsound error!");
 
   // Without a level table there is nothing to play: the program ends with the reason.
   uint32_t size = 0;

@@ -45,6 +45,14 @@ TickInput ClockInput() {
   return input;
 }
 
+// Every key and the stylus count as released.
+void ReleaseHeldInput() {
+  StylusHeld = 0;
+  DirectionBits = 0;
+  ActionHeld = 0;
+  HeldDirection = 0;
+}
+
 // What follows the cave's own start: the view fitted to the new cave, the input cleared, and for
 // a restart the map standing at the level.
 void FollowCaveStart(bool restart) {
@@ -129,10 +137,7 @@ void CavePlayFrame(bool first) {
   if (first) {
     StopSounds();
     CaveOver = 0;
-    StylusHeld = 0;
-    DirectionBits = 0;
-    ActionHeld = 0;
-    HeldDirection = 0;
+    ReleaseHeldInput();
     PlayMusic(1);
     if (Cave.growth[GrowthOfDiamonds].active) PlayTrailedSound(9);
     if (Cave.growth[GrowthOfDeadly].active) PlayTrailedSound(22);
@@ -227,10 +232,7 @@ void ResetCaveScreens() {
   CurrentScreen = RequestedScreen = CavePlay;
   Fading = 0;
   ClearMoveQueue();
-  HeldDirection = 0;
-  DirectionBits = 0;
-  ActionHeld = 0;
-  StylusHeld = 0;
+  ReleaseHeldInput();
 }
 
 void BeginCaveOfRow(int row, unsigned seed) {
