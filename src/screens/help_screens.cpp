@@ -169,8 +169,8 @@ void HintsTouch(int px, int py) {
   if (ButtonAtHit(kOkLabel, 19, px, py)) GoToScreen(CavePlay, true);
 }
 
-// The arrows that show and Ok, where the focus rests.
+// The arrows that show and Ok, where the focus rests; Escape closes the hint as Ok does.
 void HintsFocus(FocusList& list) {
   AddPageArrowAreas(list, false);
-  list.defaultArea = AddFocusButton(list, ScreenAnchor[19].x, ScreenAnchor[19].y, kOkLabel);
+  list.backArea = list.defaultArea = AddFocusButton(list, ScreenAnchor[19].x, ScreenAnchor[19].y, kOkLabel);
 }

@@ -205,6 +205,12 @@ TEST_F(FocusTest, HelpPagesTurnWithTheArrowsAndPageKeysAndEscapeLeavesFromAnyPag
   EXPECT_EQ(RequestedScreen, GameMenu);
 }
 
+TEST_F(FocusTest, EscapeClosesTheHintAsOkDoes) {
+  Enter(HintsScreen);
+  Press(kKeyEscape);
+  EXPECT_EQ(RequestedScreen, CavePlay);
+}
+
 TEST_F(FocusTest, TheInGameMenuSkipsTheCoveredExploreRowAndEscapeResumes) {
   CaveOver = 1;
   Game.level = 20;
