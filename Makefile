@@ -4,41 +4,45 @@ ARGS ?=
 FUZZ_SECONDS ?= 600
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run install test fuzz golden deps clean
+.PHONY: run install test fuzz golden deps test-deps clean
 
+# What the game needs to build; the developer's tools (tests, benchmarks, fuzzing) on top.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh game
+
+test-deps:
+	@bash scripts/install-deps.sh test
 
 # The game itself: an optimised build of the program and its data pack (nothing else: no tests),
 # then the game starts with the pack next to it.
 run: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELVERS_TESTS=OFF >/dev/null
 	@cmake --build build -j $(JOBS) --target delvers datapack
 	build/delvers $(ARGS)
 
 # Installs the game, its pack, menu entry and icons under PREFIX (~/.local: no root needed).
 install: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELVERS_TESTS=OFF >/dev/null
 	@cmake --build build -j $(JOBS) --target delvers datapack icons
 	cmake --install build --prefix "$(PREFIX)"
 
 # Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of
 # each fuzz target (20 s each).
-test: deps
+test: test-deps
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDELVERS_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh 20
 
 # The fuzz targets for longer: FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=3600).
-fuzz: deps
+fuzz: test-deps
 	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
 # After a deliberate change of the cave rules, a cave or the game's timing: the golden per-tick
 # traces of every cave's solutions and the golden journeys' state dumps that the tests compare
 # with are written anew (commit them on their own).
-golden: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+golden: test-deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELVERS_TESTS=ON >/dev/null
 	@cmake --build build -j $(JOBS) --target levelplay test_frame delvers datapack
 	build/tools/packgen/levelplay --levels assets/levels --write-traces tests/reference/traces
 	DELVERS_WRITE_GOLDEN=1 build/tests/test_frame --gtest_filter='*Golden*' >/dev/null

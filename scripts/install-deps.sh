@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+# Usage: scripts/install-deps.sh [game|test]
+#   game  what building and playing the game takes (the default)
+#   test  that and the developer's tools: the test and benchmark libraries, clang for the fuzz
+#         targets, and the checkers of the install test
 set -euo pipefail
 
-packages=(
+what=${1:-game}
+game_packages=(
   build-essential cmake pkg-config
   libsdl2-dev          # window, input, audio device
   libjpeg62-turbo-dev  # JPEG pictures of the data pack
   libpng-dev           # screenshots
   libgif-dev           # pack builder and decoder tests
   libxmp-dev           # tracker music
-  googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev  # libFuzzer and the sanitizers for the fuzz targets
   libfreetype-dev      # pack builder: lettering of the glyph sheets and captions
   fonts-dejavu-core fonts-dejavu-extra xfonts-base  # the fonts it renders
+)
+test_packages=(
+  googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev  # libFuzzer and the sanitizers for the fuzz targets
   desktop-file-utils appstream  # the install test checks the menu entry and the metadata
 )
+case "$what" in
+  game) packages=("${game_packages[@]}") ;;
+  test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [game|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

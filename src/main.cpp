@@ -73,6 +73,7 @@ int PrepareStart(bool headless) {
     if (!headless) ShowStartupMessage("Delvers cannot start", PackProblem());
     return kNoPackExit;
   }
+  AdoptEarlierCaveSetFolder();
   if (!MakeDataDir()) {
     // The game still runs; every save then says why it failed.
     std::fprintf(stderr, "delvers: could not make the folder %s: %s\n", DataDir(), std::strerror(errno));
@@ -80,6 +81,7 @@ int PrepareStart(bool headless) {
   }
   CopyOldStoredFiles();
   CopySettingsIntoCaveSet();
+  ForgetMarksOfChangedCustomCaves();
   // Headless runs (tests, scripts) never count as a second copy of the game.
   if (headless) return 0;
   const std::string lock = std::string(DataDir()) + "delvers.lock";
@@ -159,6 +161,9 @@ int main(int argc, char** argv) {
     PrintHelp();
     return 0;
   }
+  // An option that only means something beside another is an error alone, not ignored.
+  if (editRow >= 0 && editPath == nullptr) return OptionError(" needs --edit FILE (the cave of FILE to edit)", "--cave");
+  if (options.startClockGiven && !options.headless) return OptionError(" needs --headless or --script", "--clock");
   if (cavesPath != nullptr) {
     if (!LoadCustomCaves(cavesPath)) return kUsageExit;
     SetCaveSetFolder(CustomCaveSetName());

@@ -18,7 +18,9 @@ std::string caveSetFolder;  // "caves/<set>/" while a custom cave set is played
 bool givenDirSet = false;
 
 std::string WithSlash(std::string dir) {
-  if (dir.empty()) dir = ".";
+  // push_back, not = ".": GCC 12 at -O2 misreads that assignment as an overlapping copy
+  // (-Wrestrict).
+  if (dir.empty()) dir.push_back('.');
   if (dir.back() != '/') dir += '/';
   return dir;
 }

@@ -10,20 +10,21 @@
 #include "frame/game_app.h"
 #include "frame/kit/kit.h"
 
-enum EditorPage { EditMapPage = 0, EditSettingsPage, EditTestPage, EditQuestionPage };
+enum EditorPage { EditMapPage = 0, EditSettingsPage, EditTestPage, EditQuestionPage, EditKeysPage };
 
 // What a yes to the question on screen does.
 enum EditorQuestion { AskNothing = 0, AskSaveAnyway, AskCloseUnsaved, AskKeepRoute };
 
 // The settings page's rows, top to bottom.
 enum SettingsField {
-  FieldName = 0, FieldHint, FieldTime, FieldNeeded, FieldValue, FieldExtra, FieldBonus, FieldEffect,
+  FieldRow = 0, FieldName, FieldHint, FieldTime, FieldNeeded, FieldValue, FieldExtra, FieldBonus, FieldEffect,
   FieldTiles, FieldLeftEdge, FieldTopEdge, FieldRightEdge, FieldBottomEdge, FieldCount
 };
 
 struct EditorState {
   std::string path;
   int savedRow = -1;     // the row the cave had in the file (-1: not in it yet)
+  std::vector<int> fileRows;  // the rows of the file's caves, as last read or written
   CaveEdit edit;
   EditorPage page = EditMapPage;
   int cursorX = 1, cursorY = 1;  // the keyboard cursor's cell
@@ -80,6 +81,9 @@ bool SaveEditedCave(bool anyway);
 
 // editor_draw.cpp
 void DrawEditor();
+// The settings page's line for the row: its number and its world (and where it stands there)
+// as far as `columns` characters allow; a row another cave of the file holds says so.
+std::string RowText(int row, int columns);
 // The palette: the element at a point of the screen, or -1.
 int PaletteElementAt(int x, int y);
 // The element's name as the editor shows it.

@@ -43,6 +43,13 @@ void PaintAt(int x, int y, bool& strokeMarked) {
 
 bool strokeMarked = false;
 
+// The question's or the faults' lines on screen, joined (for the state dump).
+std::string ShownLines() {
+  std::string joined;
+  for (const std::string& line : Editor.lines) joined += (joined.empty() ? "" : " | ") + line;
+  return joined;
+}
+
 void Ask(EditorQuestion question, std::vector<std::string> lines) {
   Editor.questionReturn = Editor.page;
   Editor.question = question;
@@ -118,6 +125,7 @@ int* NumberOf(int field) {
     case FieldBonus: return &c.timeBonus;
     case FieldEffect: return &c.effectTime;
     case FieldTiles: return &c.tileSet;
+    case FieldRow: return &c.row;
   }
   return nullptr;
 }
@@ -147,7 +155,7 @@ void SettingsKey(int key) {
     return;
   }
   if (int* number = NumberOf(Editor.field)) {
-    const int limit = Editor.field == FieldTiles ? 5 : kMaxNumber;
+    const int limit = Editor.field == FieldTiles ? 5 : Editor.field == FieldRow ? kLevelTableRows - 1 : kMaxNumber;
     int value = *number;
     if (key == kKeyLeft || key == kKeyRight) value += key == kKeyRight ? 1 : -1;
     else if (key == kKeyBackspace) value /= 10;
@@ -232,6 +240,10 @@ void EditorApp::OnKeyDown(int key) {
     return;
   }
   Editor.status.clear();
+  if (Editor.page == EditKeysPage) {
+    Editor.page = EditMapPage;  // any key goes back
+    return;
+  }
   if (Editor.page == EditQuestionPage) {
     if (key == kKeyEscape) key = 'N';
     if (key == kKeyReturn) key = 'Y';
@@ -250,6 +262,8 @@ void EditorApp::OnKeyDown(int key) {
     Editor.fieldMarked = false;
   } else if (key == kKeyF5 || (key == 'T' && Editor.page == EditMapPage)) {
     StartTest();
+  } else if (key == kKeyF1 || (key == 'H' && Editor.page == EditMapPage)) {
+    Editor.page = EditKeysPage;
   } else if (key == kKeyEscape) {
     if (Editor.page == EditSettingsPage) Editor.page = EditMapPage;
     else Close();
@@ -279,6 +293,7 @@ void EditorApp::OnStylusDown(int x, int y) {
     }
     return;
   }
+  if (Editor.page == EditKeysPage) Editor.page = EditMapPage;  // a click takes the keys away too
   if (Editor.page != EditMapPage) return;
   Editor.status.clear();
   const int element = PaletteElementAt(x, y);
@@ -355,9 +370,9 @@ void EditorApp::DumpState(char* out, int capacity) const {
   if (used >= capacity) return;
   std::snprintf(out + used, capacity - used,
                 "editorPage: %d\ncursor: %d,%d\nview: %d,%d\nchosen: %d\nhovered: %d\nchanged: %d\nsize: %dx%d\nundo: %zu\n"
-                "route: %s\nsolve: %s\nneeded: %d\ntime: %d\n",
+                "route: %s\nsolve: %s\nneeded: %d\ntime: %d\nrow: %d\nshown: %s\n",
                 Editor.page, Editor.cursorX, Editor.cursorY, Editor.viewX, Editor.viewY, Editor.chosen, Editor.hovered,
                 Editor.edit.changed ? 1 : 0, Cave().Width(), Cave().Height(), Editor.edit.undo.size(),
                 CompressRoute(Editor.route).c_str(), Cave().solution.c_str(), Cave().diamondsNeeded,
-                Cave().timeLimit);
+                Cave().timeLimit, Cave().row, ShownLines().c_str());
 }

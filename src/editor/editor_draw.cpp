@@ -1,6 +1,7 @@
 // Drawing the editor: the cave in the playfield square with the game's own pictures, the palette
 // where the status bar stands, the settings page with the hint laid out as its screen shows it,
 // and the questions.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -109,19 +110,23 @@ std::vector<std::string> Wrapped(const std::string& text, int columns) {
 }
 
 void DrawPanelText(int y) {
+  const int top = y;
   const int code = Editor.hovered >= 0 ? Editor.hovered : Editor.chosen;
   char line[96];
-  std::snprintf(line, sizeof line, "%s  %d,%d  %dx%d%s", ElementName(code), Editor.cursorX, Editor.cursorY,
-                Editor.edit.cave.Width(), Editor.edit.cave.Height(), Editor.edit.changed ? " *" : "");
-  std::vector<std::string> lines = Wrapped(line, PanelColumns());
-  if (!Editor.status.empty()) {
-    for (const std::string& news : Wrapped(Editor.status, PanelColumns())) lines.push_back(news);
-  }
+  std::snprintf(line, sizeof line, "%sRow %d  %d,%d  %s", Editor.edit.changed ? "* " : "", Editor.edit.cave.row,
+                Editor.cursorX, Editor.cursorY, ElementName(code));
+  // Portrait has room for one line beside the keys' hint: the news, else the first of these.
+  const int columns = InLandscape() ? PanelColumns() : PanelColumns() - 9;
+  std::vector<std::string> lines;
+  if (!Editor.status.empty()) lines = Wrapped(Editor.status, columns);
+  for (const std::string& part : Wrapped(line, columns)) lines.push_back(part);
+  const int keysLine = DisplayHeight() - 9;
   for (const std::string& text : lines) {
-    if (y > DisplayHeight() - 8) break;
+    if (y + 8 > (InLandscape() ? keysLine : DisplayHeight())) break;
     DrawSmallText(text.c_str(), PaletteLeft() + 1, y);
     y += 9;
   }
+  DrawSmallText("F1: keys", DisplayWidth() - 8 * kSmallAdvance - 1, InLandscape() ? keysLine : top);
 }
 
 void DrawPalette() {
@@ -139,9 +144,10 @@ void DrawPalette() {
   DrawPanelText(top + rows * kSwatch + 2);
 }
 
-std::string FieldText(int field) {
+std::string FieldText(int field, int columns) {
   const CaveSource& c = Editor.edit.cave;
   switch (field) {
+    case FieldRow: return RowText(c.row, columns);
     case FieldName: return "Name: " + c.name;
     case FieldHint: return "Hint: " + c.hint;
     case FieldTime: return "Time: " + std::to_string(c.timeLimit);
@@ -163,7 +169,7 @@ void DrawSettings() {
   FillSurface(kBlack);
   const int columns = InLandscape() ? 21 : 33;
   for (int field = 0; field < FieldCount; ++field) {
-    std::string text = FieldText(field);
+    std::string text = FieldText(field, columns - 1);
     if (field == Editor.field) text += "_";
     // The end of a long text shows, where the typing happens.
     if (static_cast<int>(text.size()) > columns) text = "..." + text.substr(text.size() - columns + 3);
@@ -172,7 +178,7 @@ void DrawSettings() {
     DrawSmallText(text.c_str(), 4, y);
   }
   // The hint as the hint screen pages it.
-  const int px = InLandscape() ? 150 : 36, py = InLandscape() ? 4 : 136;
+  const int px = InLandscape() ? 150 : 36, py = InLandscape() ? 4 : 146;
   const int width = 24 * kSmallAdvance + 2, height = 15 * 8 + 2;
   LayoutText(Editor.edit.cave.hint.c_str(), LongTextLayout);
   TextPager.currentPage = 0;
@@ -192,11 +198,12 @@ void DrawSettings() {
   }
 }
 
-void DrawQuestion() {
+// Lines in a framed box in the middle of the screen.
+void DrawBox(const std::vector<std::string>& text) {
   const int width = InLandscape() ? 300 : 228;
   const int columns = (width - 8) / kSmallAdvance;
   std::vector<std::string> lines;
-  for (const std::string& line : Editor.lines) {
+  for (const std::string& line : text) {
     for (const std::string& part : Wrapped(line, columns)) lines.push_back(part);
   }
   const int shown = std::min<int>(static_cast<int>(lines.size()), (DisplayHeight() - 24) / 9);
@@ -206,6 +213,50 @@ void DrawQuestion() {
   FrameBox(Rect{left, top, left + width, top + height}, kWhite);
   for (int i = 0; i < shown; ++i) DrawSmallText(lines[i].c_str(), left + 4, top + 4 + i * 9);
 }
+
+const std::vector<std::string> kMapKeys = {
+    "The keys of the map",
+    "",
+    "Left button: choose an element on the palette, paint it on the cave",
+    "Right button, dragged: move the view",
+    "Arrow keys: move the cursor",
+    "Space, Return: paint at the cursor",
+    "Page Up, Page Down: the element before, after",
+    "Ctrl+Z, Ctrl+Y: undo, redo",
+    "Tab: the cave's settings (its row, name, hint, numbers, size)",
+    "F5 or T: test the cave",
+    "Ctrl+S: save",
+    "Escape: close",
+    "",
+    "Any key or a click: back to the map",
+};
+
+}  // namespace
+
+std::string RowText(int row, int columns) {
+  static const char* const kWorlds[] = {"practice", "Tobin's", "Juniper's", "world 2", "world 3", "world 4"};
+  const std::string number = "Row " + std::to_string(row);
+  std::vector<std::string> texts;  // from the longest to the shortest: the first that fits
+  if (row != Editor.savedRow && std::count(Editor.fileRows.begin(), Editor.fileRows.end(), row) > 0) {
+    texts = {number + ": the file has a cave there; saving replaces it", number + ": taken by another cave",
+             number + ": taken"};
+  } else if (row >= 0 && row < kLevelTableRows) {
+    const int world = row / 20;
+    const std::string name = kWorlds[world] + std::string(world >= 3 ? "" : " world");
+    texts = {number + ", " + name + ", cave " + std::to_string(row % 20 + 1), number + ", " + name,
+             number + ", " + kWorlds[world]};
+  }
+  for (const std::string& text : texts) {
+    if (static_cast<int>(text.size()) <= columns) return text;
+  }
+  return number;
+}
+
+namespace {
+
+void DrawQuestion() { DrawBox(Editor.lines); }
+
+void DrawKeys() { DrawBox(kMapKeys); }
 
 }  // namespace
 
@@ -222,7 +273,9 @@ void DrawEditor() {
   ScreenSurface();
   SetElementTileSet(Editor.edit.cave.tileSet == 5 ? HeroOfRow(Editor.edit.cave.row) : Editor.edit.cave.tileSet,
                     0);
-  EditorPage page = Editor.page == EditQuestionPage ? Editor.questionReturn : Editor.page;
+  EditorPage page = Editor.page == EditQuestionPage ? Editor.questionReturn
+                    : Editor.page == EditKeysPage   ? EditMapPage
+                                                    : Editor.page;
   if (page == EditSettingsPage) {
     DrawSettings();
   } else {
@@ -230,4 +283,5 @@ void DrawEditor() {
     DrawPalette();
   }
   if (Editor.page == EditQuestionPage) DrawQuestion();
+  if (Editor.page == EditKeysPage) DrawKeys();
 }

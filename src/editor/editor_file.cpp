@@ -1,6 +1,8 @@
 // Opening the edited cave from its file and saving it back: the file's other caves are read and
 // written again with the one reader and writer, and the file is replaced atomically.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "editor/editor.h"
@@ -33,6 +35,8 @@ bool OpenEditedCave(const char* path, int row, std::string& error) {
       return false;
     }
   }
+  Editor.fileRows.clear();
+  for (const CaveSource& cave : caves) Editor.fileRows.push_back(cave.row);
   auto found = std::find_if(caves.begin(), caves.end(),
                             [row](const CaveSource& cave) { return row < 0 || cave.row == row; });
   if (found != caves.end()) {
@@ -47,19 +51,17 @@ bool OpenEditedCave(const char* path, int row, std::string& error) {
 
 bool SaveEditedCave(bool anyway) {
   CaveSource& cave = Editor.edit.cave;
-  std::vector<std::string> faults;
-  CaveSource written;
-  if (CaveAsFileGives(cave, written)) CheckCave(written, faults, false);
-  else faults.push_back("the cave does not read back as it was written");
-  if (!faults.empty() && !anyway) {
-    Editor.lines = faults;
-    return false;
-  }
   // The file as it is now: another program may have changed its other caves meanwhile.
   std::vector<CaveSource> caves;
   std::vector<std::string> errors;
   std::error_code exists;
   if (std::filesystem::exists(Editor.path, exists)) ReadCaveFile(Editor.path, caves, errors);
+  // Faults point at the cave's line in the file as the player sees it now; a cave new to the
+  // file at the line it will be written on.
+  int line = 0;
+  for (const CaveSource& other : caves) {
+    if (other.row == Editor.savedRow) line = other.line;
+  }
   caves.erase(std::remove_if(caves.begin(), caves.end(),
                              [&](const CaveSource& other) {
                                return other.row == Editor.savedRow || other.row == cave.row;
@@ -71,12 +73,28 @@ bool SaveEditedCave(bool anyway) {
   std::string text;
   for (const CaveSource& each : caves) {
     if (!text.empty()) text += '\n';
+    if (each.row == cave.row && line == 0) line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     text += WriteCaveSource(each);
   }
-  if (!ReplaceFileContents(Editor.path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
-    Editor.status = "Could not write the file!";
+
+  std::vector<std::string> faults;
+  CaveSource written;
+  if (CaveAsFileGives(cave, written)) {
+    written.line = line;
+    CheckCave(written, faults, false);
+  } else {
+    faults.push_back("the cave does not read back as it was written");
+  }
+  if (!faults.empty() && !anyway) {
+    Editor.lines = faults;
     return false;
   }
+  if (!ReplaceFileContents(Editor.path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
+    Editor.status = std::string("Could not write the file: ") + std::strerror(errno);
+    return false;
+  }
+  Editor.fileRows.clear();
+  for (const CaveSource& each : caves) Editor.fileRows.push_back(each.row);
   Editor.savedRow = cave.row;
   Editor.edit.changed = false;
   Editor.status = "Saved.";

@@ -27,6 +27,18 @@ char RouteCharacter(int command) {
 
 bool InCaveScreens(int screen) { return screen == CavePlay || screen == HeroLost || screen == CaveWon; }
 
+// The won test's moves from the hero's first one: the waits before it only ran the clock down.
+// A cave that needs them (something has to fall or pass first) keeps them, as a replay of the
+// route without them shows.
+std::string FromFirstMove(const std::string& route, int row, int diamondsTotal) {
+  const size_t first = route.find_first_not_of('.');
+  if (first == 0 || first == std::string::npos) return route;
+  const std::string trimmed = route.substr(first);
+  const ReplayResult replay = ReplaySolution(row, CompressRoute(trimmed), kTestSeed);
+  const bool asGood = replay.won && (!Editor.allDiamonds || replay.diamondsCollected >= diamondsTotal);
+  return asGood ? trimmed : route;
+}
+
 }  // namespace
 
 std::string CompressRoute(const std::string& ticks) {
@@ -95,6 +107,7 @@ void EndTest() {
     Editor.status = "Test ended.";
     return;
   }
+  Editor.route = FromFirstMove(Editor.route, Editor.beforeTest.row, CurrentLevel->diamondsTotal);
   Editor.question = AskKeepRoute;
   Editor.questionReturn = EditMapPage;
   Editor.page = EditQuestionPage;

@@ -12,7 +12,9 @@
 #include "cave/cave_edit.h"
 #include "cave/cave_replay.h"
 #include "cave/cave_source.h"
+#include "data/file_places.h"
 #include "data/level_table.h"
+#include "frame/cave_set_folder.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr int kRandomSeeds = 5;  // a random cave's solution must win under each
 
 std::vector<CaveSource> customCaves;
 std::string setName;
+std::string earlierSetName;  // the folder an earlier version named after the text
 // The table text of the custom caves; the spliced rows point into it for the whole run.
 std::unique_ptr<char[]> customText;
 uint32_t customTextSize = 0;
@@ -74,12 +77,6 @@ bool SolutionsWin() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-uint32_t HashOf(const std::string& text) {
-  uint32_t hash = 2166136261u;
-  for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
-  return hash;
-}
-
 }  // namespace
 
 bool LoadCustomCaves(const char* path) {
@@ -105,9 +102,8 @@ bool LoadCustomCaves(const char* path) {
     customCaves.clear();
     return false;
   }
-  char hash[9];
-  std::snprintf(hash, sizeof hash, "%08x", HashOf(text));
-  setName = std::filesystem::path(path).stem().string() + "-" + hash;
+  setName = CaveSetFolderName(path);
+  earlierSetName = ContentNamedFolder(path, text);
   return true;
 }
 
@@ -126,6 +122,14 @@ void SpliceCustomCaves() {
 }
 
 const std::string& CustomCaveSetName() { return setName; }
+
+void AdoptEarlierCaveSetFolder() {
+  if (!setName.empty()) AdoptContentNamedFolder(BaseDataDir(), earlierSetName, setName);
+}
+
+void ForgetMarksOfChangedCustomCaves() {
+  if (!setName.empty()) ForgetMarksOfChangedCaves(customCaves);
+}
 
 void UseEditedCave(const CaveSource& cave) {
   // The table as parsed from the pack, kept from the first test on: a row spliced for an earlier

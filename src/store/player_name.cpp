@@ -36,11 +36,13 @@ bool ReadRegistryFile(RegistryFile& file) {
   return true;
 }
 
-bool WriteRegistry(const uint8_t* bytes, size_t size) {
-  return WriteStoredFile(StoredFilePath(kRegistryFileName).c_str(), bytes, size);
+// `quiet`: the start-up makes the file on its own account; only a name the player confirmed is
+// a save to report.
+bool WriteRegistry(const uint8_t* bytes, size_t size, bool quiet) {
+  return WriteStoredFile(StoredFilePath(kRegistryFileName).c_str(), bytes, size, quiet);
 }
 
-bool WriteRegistryFile(const uint8_t* name) {
+bool WriteRegistryFile(const uint8_t* name, bool quiet) {
   uint8_t bytes[kFileSize];
   std::memcpy(bytes, kPlayerNameKey, kKeySize);
   uint8_t* value = bytes + kKeySize;
@@ -48,10 +50,10 @@ bool WriteRegistryFile(const uint8_t* name) {
   PutLittle32(value + kValueNameSize, kRegistryStringType);
   PutLittle32(value + kValueNameSize + 4, kPlayerNameBytes);
   std::memcpy(value + kValueNameSize + 8, name, kPlayerNameBytes);
-  return WriteRegistry(bytes, sizeof(bytes));
+  return WriteRegistry(bytes, sizeof(bytes), quiet);
 }
 
-bool WriteKeyOnly() { return WriteRegistry(reinterpret_cast<const uint8_t*>(kPlayerNameKey), kKeySize); }
+bool WriteKeyOnly() { return WriteRegistry(reinterpret_cast<const uint8_t*>(kPlayerNameKey), kKeySize, true); }
 
 bool HoldsKey(const RegistryFile& file) {
   return file.size >= kKeySize && std::memcmp(file.bytes, kPlayerNameKey, kKeySize) == 0;
@@ -90,13 +92,13 @@ void LoadPlayerName(GameState& game) {
     game.playerName[kMaxNameLength] = 0;
     return;
   }
-  WriteRegistryFile(reinterpret_cast<const uint8_t*>(game.playerName));
+  WriteRegistryFile(reinterpret_cast<const uint8_t*>(game.playerName), true);
 }
 
 void SavePlayerName(const GameState& game) {
   RegistryFile file{};
   if (!ReadRegistryFile(file)) return;  // no key: nothing is saved
-  WriteRegistryFile(reinterpret_cast<const uint8_t*>(game.playerName));
+  WriteRegistryFile(reinterpret_cast<const uint8_t*>(game.playerName), false);
 }
 
 bool IsStandInName(const char* name) {

@@ -124,12 +124,17 @@ void SetAsideDamagedStores() {
   }
 }
 
-bool WriteStoredFile(const char* path, const uint8_t* data, size_t size) {
+bool WriteStoredFile(const char* path, const uint8_t* data, size_t size, bool quiet) {
   SetAsideDamagedStores();
   if (!StoreMayBeWritten(path)) return false;
-  if (!ReplaceFileContents(path, data, size)) {
+  // A folder that could not be made at start-up is tried again: its reason ("Permission
+  // denied", "Read-only file system") is the one to tell, not the missing folder's.
+  const std::string folder = DataDir();
+  const bool inDataDir = std::strncmp(path, folder.c_str(), folder.size()) == 0;
+  if ((inDataDir && !MakeDataDir()) || !ReplaceFileContents(path, data, size)) {
     const char* reason = std::strerror(errno);
     std::fprintf(stderr, "delvers: could not save %s: %s\n", path, reason);
+    if (quiet) return false;
     char text[sizeof notice];
     std::snprintf(text, sizeof text, "Could not save: %s", reason);
     SetNotice(text);

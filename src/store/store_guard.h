@@ -20,9 +20,11 @@ bool StoreUnchangedSinceFailedLoad(const char* path, uint32_t contentsCrc);
 // keeps its store from being written.
 void SetAsideDamagedStores();
 // Every write of a stored file: the damaged files of the data folder are set aside first, one
-// that could not be moved is not overwritten, and a failure is reported (stderr gets the path
-// and the reason, the player a notice). True when the file now holds `data`.
-bool WriteStoredFile(const char* path, const uint8_t* data, size_t size);
+// that could not be moved is not overwritten, a data folder still missing is made, and a failure
+// is reported (stderr gets the path and the reason, the player a notice unless `quiet`: the
+// start-up's own bookkeeping is not a save the player asked for). True when the file now holds
+// `data`.
+bool WriteStoredFile(const char* path, const uint8_t* data, size_t size, bool quiet = false);
 
 // The notice the screens show over whatever they draw, "" when there is none.
 const char* StoreNotice();

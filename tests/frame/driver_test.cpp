@@ -43,6 +43,8 @@ TEST(Driver, OptionErrorsSayWhatIsWrongAndWhatIsAllowed) {
                         Case{"--scale", "--scale needs a whole number from 1 to 16"},
                         Case{"--clock soon", "--clock needs a whole number of milliseconds from 0 to 4294967295"},
                         Case{"--script", "--script needs a file name"},
+                        Case{"--cave 5", "--cave needs --edit FILE (the cave of FILE to edit)"},
+                        Case{"--clock 5 --dir .", "--clock needs --headless or --script"},
                         Case{"--dir", "--dir needs a folder"},
                         Case{"--sclae 2", "--sclae is not an option"}}) {
     SCOPED_TRACE(c.arguments);

@@ -3,6 +3,7 @@
 // the text a person would write, and `--caves` plays it from the world map to the win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -47,7 +48,7 @@ const char* const kExpectedFile =
     "*!!$!$!*\n"
     "*!!!!!#*\n"
     "********\n"
-    "solve .2DR5D.\n"
+    "solve DR5D.\n"
     "end\n";
 
 // The palette in portrait: 16-pixel pictures from (0, 242), fifteen a row.
@@ -84,9 +85,10 @@ TEST(CaveEditor, ACaveIsBuiltTestedWonSavedAndPlayed) {
   script += "frame 200\n" + Key(kF5) + "frames 3\nexpect screen 13\n";
   script += "press down\npress right\npress right\npress right\npress right\npress right\n"
             "expect exitOpen 1\npress down\nframes 3\nexpect screen 15\n"
-            "frame 16\nwait 3500\nframes 2\nexpect editorPage 3\nexpect route .2DR5D.\n";
+            "frame 16\nwait 3500\nframes 2\nexpect editorPage 3\n"
+            "# the two ticks before the first move are not kept\nexpect route DR5D.\n";
   script += "shot " + shots + "editor_route_portrait.png\n";
-  script += Key('S') + "frames 1\nexpect solve .2DR5D.\n" + Ctrl('S') + "frames 1\nexpect changed 0\n";
+  script += Key('S') + "frames 1\nexpect solve DR5D.\n" + Ctrl('S') + "frames 1\nexpect changed 0\n";
   script += Key(27) + "frames 5\n";
   dir.Write("edit.txt", script);
   GameRun run = RunGame(dir, "--headless --edit '" + dir.File("vault.txt") + "' --script '" + dir.File("edit.txt") + "'");
@@ -140,6 +142,43 @@ TEST(CaveEditor, FaultsAreListedAndSavingAnywayOrClosingIsAsked) {
   const std::string saved = dir.Read("caves.txt");
   EXPECT_NE(saved.find("needed 29\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("*!%!%!!!!*\n"), std::string::npos) << saved;
+}
+
+// The third cave of a file: its faults name its own line, the row is chosen on the settings page
+// (the world shown beside it), and the file keeps the other caves.
+TEST(CaveEditor, TheThirdCaveIsFaultedAtItsLineAndMovedToAnotherRow) {
+  ScratchDir dir;
+  dir.AddPack();
+  ChooseOrientation(dir, Orientation::Portrait);
+  std::ifstream example(std::string(DELVERS_SOURCE_DIR) + "examples/first_cave.txt");
+  const std::string cave(std::istreambuf_iterator<char>(example), std::istreambuf_iterator<char>{});
+  std::string text;
+  for (const char* row : {"cave 20", "cave 21", "cave 22"}) {
+    text += std::string(cave).replace(cave.find("cave 20"), 7, row) + "\n";
+  }
+  dir.Write("caves.txt", text);
+  const std::string shots = JourneyShotDir();
+  std::string script = "frame 20\nwait 3000\nexpect row 22\nshot " + shots + "editor_keys_hint_portrait.png\n";
+  script += Key(112) + "frames 1\nexpect editorPage 4\nshot " + shots + "editor_keys_portrait.png\n";
+  script += Key(kSpace) + "frames 1\nexpect editorPage 0\n";
+  // Too many diamonds needed: refused, and the fault names the cave's line.
+  script += Key(kTab) + Key(kDown, 3) + Typed("9") + Ctrl('S') + "frames 1\nexpect editorPage 3\n";
+  script += "dump " + dir.File("refused.txt") + "\n" + Key('N') + Key(kBackspace) + "frames 1\nexpect needed 2\n";
+  // Up to the row: one step right is row 23, in Tobin's world.
+  script += Key(38, 4) + Key(kRight) + "frames 1\nexpect row 23\nshot " + shots + "editor_row_portrait.png\n";
+  script += Ctrl('S') + "frames 1\nexpect changed 0\n" + Key(27) + Key(27) + "frames 5\n";
+  dir.Write("edit.txt", script);
+  GameRun run = RunGame(dir, "--headless --edit '" + dir.File("caves.txt") + "' --cave 22 --script '" +
+                                 dir.File("edit.txt") + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string saved = dir.Read("caves.txt");
+  // The line of the third cave in the file as it was when the save was refused.
+  const size_t third = text.find("cave 22");
+  const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(third), '\n')) + 1;
+  const std::string refused = dir.Read("refused.txt");
+  EXPECT_NE(refused.find("caves.txt:" + std::to_string(line) + " (cave 22)"), std::string::npos) << refused;
+  for (const char* row : {"cave 20\n", "cave 21\n", "cave 23\n"}) EXPECT_NE(saved.find(row), std::string::npos) << row;
+  EXPECT_EQ(saved.find("cave 22\n"), std::string::npos) << saved;
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // HOME and XDG_DATA_HOME inside the scratch folder: the real ~/.local is never touched.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <filesystem>
 #include <string>
@@ -94,21 +99,50 @@ TEST_F(PlayerFiles, FilesBesideTheProgramAreCopiedOnceAndLeftInPlace) {
   EXPECT_EQ(DumpField(dir_.Read("dump.txt"), "playerName"), "OLDNAME");
 }
 
-// The data folder cannot be made: XDG_DATA_HOME names a regular file, so every write fails with
-// "Not a directory" whoever runs the test (file permissions would not stop root).
+// A folder where mkdir fails for a reason other than a missing parent, and that reason; ""
+// when there is none on this machine. Not root: a scratch folder without write permission.
+// Root writes anyway, but the read-only /sys refuses it too.
+std::string UnwritableFolder(const std::string& scratch, std::string& reason) {
+  std::string folder = "/sys";
+  if (geteuid() != 0) {
+    folder = scratch;
+    fs::create_directories(folder);
+    chmod(folder.c_str(), 0500);
+  }
+  if (mkdir((folder + "/delvers").c_str(), 0700) == 0 || errno == ENOENT) return "";
+  reason = std::strerror(errno);
+  return folder;
+}
+
+// The data folder cannot be made. Every save says why on screen and on stderr, with the
+// folder's own reason, and nothing is reported before the player saves.
 TEST_F(PlayerFiles, AFolderThatCannotBeWrittenMakesEverySaveFailVisibly) {
   dir_.Write("blocker", "a file, not a folder");
-  GameRun run = Run(std::string(kStartToMap) + kMapSaveIntoSlot2 +
-                        "# the slot could not be written: the save screen stays, its list as on disk\n"
-                        "expect screen 21\nexpect slotsUsed 00000000\n"
-                        "dump dump.txt\nshot " + JourneyShotDir() + "could_not_save.png\n"
-                        "wait 4000\ndump later.txt\n",
-                    dir_.File("blocker"));
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(DumpField(dir_.Read("dump.txt"), "notice"), "Could not save: Not a directory");
-  EXPECT_EQ(DumpField(dir_.Read("later.txt"), "notice"), "") << "the notice goes after a few seconds";
-  const std::string line = "delvers: could not save " + dir_.File("blocker/delvers/saveslots.pdb") + ": Not a directory\n";
-  EXPECT_NE(run.errors.find(line), std::string::npos) << run.errors;
+  std::string readOnlyReason;
+  const std::string readOnly = UnwritableFolder(dir_.File("readonly"), readOnlyReason);
+  struct Case {
+    std::string xdgDataHome;
+    std::string reason;
+  };
+  for (const Case& c : {Case{dir_.File("blocker"), "Not a directory"}, Case{readOnly, readOnlyReason}}) {
+    if (c.xdgDataHome.empty()) {
+      std::printf("no read-only folder here: the read-only case is not run\n");
+      continue;
+    }
+    SCOPED_TRACE(c.xdgDataHome);
+    GameRun run = Run(std::string("wait 3000\ndump start.txt\n") + kStartToMap + kMapSaveIntoSlot2 +
+                          "# the slot could not be written: the save screen stays, its list as on disk\n"
+                          "expect screen 21\nexpect slotsUsed 00000000\n"
+                          "dump dump.txt\nshot " + JourneyShotDir() + "could_not_save.png\n"
+                          "wait 4000\ndump later.txt\n",
+                      c.xdgDataHome);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(DumpField(dir_.Read("start.txt"), "notice"), "") << "nothing was saved yet";
+    EXPECT_EQ(DumpField(dir_.Read("dump.txt"), "notice"), "Could not save: " + c.reason);
+    EXPECT_EQ(DumpField(dir_.Read("later.txt"), "notice"), "") << "the notice goes after a few seconds";
+    const std::string line = "delvers: could not save " + c.xdgDataHome + "/delvers/saveslots.pdb: " + c.reason + "\n";
+    EXPECT_NE(run.errors.find(line), std::string::npos) << run.errors;
+  }
 
   // After a restart the list shows what is on disk: nothing.
   GameRun again = Run("wait 3000\nexpect screen 1\ntap 120 77\nwait 700\nexpect screen 5\nexpect slotsUsed 00000000\n",

@@ -18,6 +18,22 @@ TEST(LetterboxTest, DefaultScaleIsTheLargestThatFitsTheUsableDesktop) {
   EXPECT_EQ(DefaultWindowScale(INT_MAX, INT_MAX, 240, 320), 64);
 }
 
+// --scale 16 on a desktop that fits 3 gets 3; the last run's factor too; an unknown desktop
+// takes what was asked.
+TEST(LetterboxTest, ANewWindowIsNoLargerThanTheDesktop) {
+  struct Case {
+    int asked, lastRun, fits, expected;
+  };
+  const Case cases[] = {
+      {16, 0, 3, 3}, {2, 0, 3, 2}, {3, 0, 3, 3}, {16, 5, 3, 3}, {2, 5, 3, 2},
+      {0, 5, 3, 3},  {0, 2, 3, 2}, {0, 0, 3, 3}, {16, 0, 0, 16}, {0, 4, 0, 4}, {0, 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NewWindowScale(c.asked, c.lastRun, c.fits), c.expected)
+        << "asked " << c.asked << ", last run " << c.lastRun << ", fits " << c.fits;
+  }
+}
+
 TEST(LetterboxTest, PictureIsAWholeMultipleCentredWithBars) {
   struct Case {
     int outWidth, outHeight;

@@ -10,6 +10,12 @@ int DefaultWindowScale(int usableWidth, int usableHeight, int logicalWidth, int 
   return static_cast<int>(std::clamp<int64_t>(scale, 1, 64));
 }
 
+int NewWindowScale(int asked, int lastRun, int fits) {
+  const int wanted = asked > 0 ? asked : lastRun;
+  if (fits <= 0) return wanted > 0 ? wanted : 2;
+  return wanted > 0 ? std::min(wanted, fits) : fits;
+}
+
 Rect FitLetterbox(int outWidth, int outHeight, int logicalWidth, int logicalHeight) {
   if (outWidth <= 0 || outHeight <= 0 || logicalWidth <= 0 || logicalHeight <= 0) return Rect{};
   int64_t width, height;

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 
@@ -59,13 +60,13 @@ class SdlBackend final : public KitBackend {
     SDL_Rect usable{};
     const int fits = SDL_GetDisplayUsableBounds(0, &usable) == 0
                          ? DefaultWindowScale(usable.w, usable.h, width, height)
-                         : 2;
-    int scale = options.scale;
-    bool fullscreen = options.fullscreen;
-    if (scale <= 0) {
-      scale = options.window.scale > 0 ? SDL_min(options.window.scale, fits) : fits;
-      fullscreen = fullscreen || options.window.fullscreen;
+                         : 0;
+    const int scale = NewWindowScale(options.scale, options.window.scale, fits);
+    if (options.scale > scale) {
+      std::fprintf(stderr, "delvers: a window at scale %d (%d x %d) does not fit the screen's %d x %d; scale %d is used\n",
+                   options.scale, width * options.scale, height * options.scale, usable.w, usable.h, scale);
     }
+    const bool fullscreen = options.fullscreen || (options.scale <= 0 && options.window.fullscreen);
     const bool restored = options.window.placed && OnSomeDisplay(options.window.x, options.window.y);
     const int x = restored ? options.window.x : SDL_WINDOWPOS_CENTERED;
     const int y = restored ? options.window.y : SDL_WINDOWPOS_CENTERED;
