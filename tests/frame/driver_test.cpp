@@ -238,13 +238,18 @@ std::string Line(const std::string& text, const std::string& name) {
 }  // namespace
 
 // The window's scale, fullscreen and position come back at the next start; --scale on the
-// command line wins over them; headless runs neither read nor write the file.
+// command line wins over them, but no larger than the screen (the dummy driver's is 1024 x 768);
+// headless runs neither read nor write the file.
 TEST(Driver, TheWindowsPlaceIsKeptBetweenRuns) {
   ScratchDir dir;
   dir.AddPack();
-  RunWindowed(dir, "--scale 3");
+  GameRun large = RunWindowed(dir, "--scale 16");
   std::string stored = dir.Read("window.cfg");
-  EXPECT_EQ(Line(stored, "scale"), "scale 3") << stored;
+  EXPECT_EQ(Line(stored, "scale"), "scale 2") << stored;
+  EXPECT_NE(large.errors.find("delvers: a window at scale 16 (3840 x 5120) does not fit the screen's 1024 x 768; "
+                              "scale 2 is used\n"),
+            std::string::npos)
+      << large.errors;
   EXPECT_EQ(Line(stored, "fullscreen"), "fullscreen 0") << stored;
 
   dir.Write("window.cfg", "scale 1\nfullscreen 1\nx 10\ny 20\n");

@@ -52,15 +52,15 @@ TEST(CustomCaves, TheExampleCaveIsPlayedFromTheMapToTheWin) {
   }
 }
 
-// The marks of row 20 in saved slot 2 of the set's one folder: finished, every diamond, unlocked.
+// The marks of row 20 in the game saved in slot 2 (the third) of the set's one folder: finished, every diamond, unlocked.
 std::string MarksOfRow20(const ScratchDir& dir) {
   std::vector<fs::path> sets;
   for (const auto& entry : fs::directory_iterator(dir.File("caves"))) sets.push_back(entry.path());
   if (sets.size() != 1) return "folders: " + std::to_string(sets.size());
   SetProgramDir(sets[0].c_str());
   ClearSaveSlots();
-  if (!LoadSaveSlots() || !SlotUsed(1)) return "no saved game";
-  const SaveSlot& slot = SaveSlots.slots[1];
+  if (!LoadSaveSlots() || !SlotUsed(2)) return "no saved game";
+  const SaveSlot& slot = SaveSlots.slots[2];
   return std::string(TestMark(slot.completed, 20) ? "finished" : "-") + (TestMark(slot.allDiamonds, 20) ? " all" : " -") +
          (TestMark(slot.unlocked, 20) ? " open" : " -");
 }
@@ -93,8 +93,8 @@ TEST(CustomCaves, AnEditedFileKeepsItsProgressAndAChangedCaveLosesItsMarks) {
     dir.AddPack();
     ChooseOrientation(dir, Orientation::Portrait);
     dir.Write("caves.txt", original);
-    dir.Write("play.txt", std::string(kStartToMap) + kMapIntoLevel20 +
-                              kWinTheExample + "wait 1000\n" + kMapSaveIntoSlot2);
+    dir.Write("play.txt", ShotsIntoBuildDir(std::string(kStartToMap) + kMapIntoLevel20 + kWinTheExample +
+                                            "wait 1000\n" + kMapSaveIntoSlot2));
     GameRun play = RunGame(dir, "--headless --caves '" + dir.File("caves.txt") + "' --script '" + dir.File("play.txt") + "'");
     ASSERT_EQ(play.exitCode, 0) << play.errors;
     ASSERT_EQ(MarksOfRow20(dir), "finished all open");
