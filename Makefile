@@ -4,7 +4,7 @@ ARGS ?=
 FUZZ_SECONDS ?= 600
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run install test fuzz golden deps clean
+.PHONY: run install test fuzz golden deps deb deb-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,7 +19,7 @@ run: deps
 # Installs the game, its pack, menu entry and icons under PREFIX (~/.local: no root needed).
 install: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build -j $(JOBS) --target delvers datapack icons
+	@cmake --build build -j $(JOBS) --target delvers datapack icons manpage
 	cmake --install build --prefix "$(PREFIX)"
 
 # Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of
@@ -43,5 +43,16 @@ golden: deps
 	build/tools/packgen/levelplay --levels assets/levels --write-traces tests/reference/traces
 	DELVERS_WRITE_GOLDEN=1 build/tests/test_frame --gtest_filter='*Golden*' >/dev/null
 
+# The Debian package, built from a copy of the working tree and checked by lintian:
+# build-deb/delvers_<version>_<arch>.deb. Needs root (or sudo) for the build tools only.
+deb:
+	@bash scripts/install-deps.sh deb
+	@JOBS=$(JOBS) bash scripts/build-deb.sh
+
+# Installs that package on this machine, starts it headless from another folder, reads its
+# manual page, then purges it and checks nothing is left behind (root or sudo; not in `make test`).
+deb-test: deb
+	@bash scripts/deb-test.sh
+
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-test build-fuzz build-deb

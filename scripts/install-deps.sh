@@ -13,8 +13,12 @@ packages=(
   clang libclang-rt-14-dev  # libFuzzer and the sanitizers for the fuzz targets
   libfreetype-dev      # pack builder: lettering of the glyph sheets and captions
   fonts-dejavu-core fonts-dejavu-extra xfonts-base  # the fonts it renders
-  desktop-file-utils appstream  # the install test checks the menu entry and the metadata
+  desktop-file-utils appstream groff-base  # the install tests check the menu entry, the metadata, the manual page
 )
+# `install-deps.sh deb`: also what builds, checks and tries the Debian package (make deb).
+if [ "${1:-}" = deb ]; then
+  packages+=(debhelper dpkg-dev libjpeg-dev lintian man-db desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
