@@ -18,5 +18,5 @@ git ls-files -z --cached --others --exclude-standard |
 
 changes=$out/delvers_${version}_$(dpkg --print-architecture).changes
 echo "lintian $changes"
-lintian --pedantic --info --display-experimental --fail-on error,warning "$changes"
+lintian --pedantic --display-info --fail-on error,warning "$changes"
 echo "Built: $(ls "$out"/*.deb | tr '\n' ' ')"

@@ -18,10 +18,10 @@ fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-exec > >(tee build-deb/deb-test.log) 2>&1
 fail() { echo "FAILED: $*"; exit 1; }
 step() { echo; echo "== $*"; }
 
+try_package() {
 find /usr -xdev | sort >"$scratch/usr-before"
 
 step "apt-get install ./$deb"
@@ -83,6 +83,8 @@ while IFS= read -r path; do
 done < <(comm -13 "$scratch/usr-before" "$scratch/usr-after")
 [ "$left" -eq 0 ] || fail "files left in /usr that no package owns"
 echo "nothing left in /usr"
+}
 
-echo
-echo "deb-test: 1 passed, 0 failed"
+try_package 2>&1 | tee build-deb/deb-test.log
+[ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
+echo "deb-test: passed" | tee -a build-deb/deb-test.log
