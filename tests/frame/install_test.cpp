@@ -49,7 +49,7 @@ TEST(Install, IntoAPrefixThenStartedFromElsewhereWithoutDir) {
     EXPECT_EQ(height, uint32_t(size)) << icon;
     int corner = 0, middle = 0;
     CornerAndMiddleAlpha(dir.File(icon), corner, middle);
-    EXPECT_EQ(corner, 0) << icon << ": the background shows through around the hero";
+    EXPECT_EQ(corner, 0) << icon << ": clear around the hero";
     EXPECT_EQ(middle, 255) << icon;
   }
   // From PATH, so that a moved install still starts from the menu.
