@@ -4,7 +4,7 @@ ARGS ?=
 FUZZ_SECONDS ?= 600
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run install test fuzz golden deps test-deps clean
+.PHONY: run install test fuzz golden deps test-deps deb deb-test clean
 
 # What the game needs to build; the developer's tools (tests, benchmarks, fuzzing) on top.
 deps:
@@ -23,7 +23,7 @@ run: deps
 # Installs the game, its pack, menu entry and icons under PREFIX (~/.local: no root needed).
 install: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELVERS_TESTS=OFF >/dev/null
-	@cmake --build build -j $(JOBS) --target delvers datapack icons
+	@cmake --build build -j $(JOBS) --target delvers datapack icons manpage
 	cmake --install build --prefix "$(PREFIX)"
 
 # Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of
@@ -47,5 +47,16 @@ golden: test-deps
 	build/tools/packgen/levelplay --levels assets/levels --write-traces tests/reference/traces
 	DELVERS_WRITE_GOLDEN=1 build/tests/test_frame --gtest_filter='*Golden*' >/dev/null
 
+# The Debian package, built from a copy of the working tree and checked by lintian:
+# build-deb/delvers_<version>_<arch>.deb. Needs root (or sudo) for the build tools only.
+deb:
+	@bash scripts/install-deps.sh deb
+	@JOBS=$(JOBS) bash scripts/build-deb.sh
+
+# Installs that package on this machine, starts it headless from another folder, reads its
+# manual page, then purges it and checks nothing is left behind (root or sudo; not in `make test`).
+deb-test: deb
+	@bash scripts/deb-test.sh
+
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-test build-fuzz build-deb

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/install-deps.sh [game|test]
+# Usage: scripts/install-deps.sh [game|test|deb]
 #   game  what building and playing the game takes (the default)
 #   test  that and the developer's tools: the test and benchmark libraries, clang for the fuzz
 #         targets, and the checkers of the install test
+#   deb   the game's and what builds, checks and tries the Debian package
 set -euo pipefail
 
 what=${1:-game}
@@ -20,12 +21,17 @@ game_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev  # libFuzzer and the sanitizers for the fuzz targets
-  desktop-file-utils appstream  # the install test checks the menu entry and the metadata
+  desktop-file-utils appstream groff-base  # the install tests check the menu entry, the metadata, the manual page
+)
+# What builds, checks and tries the Debian package (make deb, make deb-test).
+deb_packages=(
+  debhelper dpkg-dev libjpeg-dev lintian man-db desktop-file-utils appstream
 )
 case "$what" in
   game) packages=("${game_packages[@]}") ;;
   test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [game|test]" >&2; exit 2 ;;
+  deb) packages=("${game_packages[@]}" "${deb_packages[@]}") ;;
+  *) echo "usage: $0 [game|test|deb]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -72,9 +72,10 @@ bool ProgramDirGiven() { return givenDirSet; }
 std::vector<std::string> PackFolders() {
   if (givenDirSet) return {givenDir};
   const std::string beside = ExecutableDir();
-  // <prefix>/bin/delvers reads <prefix>/share/delvers; shown without the "..".
-  std::string installed =
-      std::filesystem::path(beside + "../share/delvers/").lexically_normal().string();
+  // <prefix>/bin/delvers reads <prefix>/share/delvers; Debian's games layout puts the program in
+  // <prefix>/games and its data in <prefix>/share/games. Shown without the "..".
+  const char* share = beside.ends_with("/games/") ? "../share/games/delvers/" : "../share/delvers/";
+  const std::string installed = std::filesystem::path(beside + share).lexically_normal().string();
   return {beside, WithSlash(installed)};
 }
 

@@ -1,6 +1,7 @@
 // Where the game's files are. The data pack is read-only game data: it is looked for beside the
-// program (a build tree) and then in the install's data folder, <prefix>/share/delvers, found
-// from the program's own place so a moved install still works. The player's files live in the
+// program (a build tree) and then in the install's data folder, found from the program's own
+// place so a moved install still works: <prefix>/share/delvers beside <prefix>/bin, or
+// <prefix>/share/games/delvers beside <prefix>/games (Debian's layout for games). The player's files live in the
 // per-user data folder, $XDG_DATA_HOME/delvers or ~/.local/share/delvers. --dir DIR puts both in
 // DIR.
 #pragma once

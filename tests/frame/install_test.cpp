@@ -1,7 +1,8 @@
 // Installing into a prefix, as `make install` does into ~/.local: the program finds its pack
-// from <prefix>/bin, keeps the player's files in the data folder, and the menu entry and the
-// software-centre description pass their own validators.
+// from <prefix>/bin, keeps the player's files in the data folder, the menu entry and the
+// software-centre description pass their own validators, and the icons are clear around the hero.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,19 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The alpha of the icon's corner and of its middle (-1, -1 when it cannot be read).
+void CornerAndMiddleAlpha(const std::string& path, int& corner, int& middle) {
+  corner = middle = -1;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return;
+  image.format = PNG_FORMAT_RGBA;
+  std::string pixels(PNG_IMAGE_SIZE(image), '\0');
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return;
+  corner = static_cast<unsigned char>(pixels[3]);
+  middle = static_cast<unsigned char>(pixels[(size_t(image.height / 2) * image.width + image.width / 2) * 4 + 3]);
+}
 
 TEST(Install, IntoAPrefixThenStartedFromElsewhereWithoutDir) {
   ScratchDir dir;
@@ -33,9 +47,14 @@ TEST(Install, IntoAPrefixThenStartedFromElsewhereWithoutDir) {
     PngSize(dir.Read(icon), width, height);
     EXPECT_EQ(width, uint32_t(size)) << icon;
     EXPECT_EQ(height, uint32_t(size)) << icon;
+    int corner = 0, middle = 0;
+    CornerAndMiddleAlpha(dir.File(icon), corner, middle);
+    EXPECT_EQ(corner, 0) << icon << ": clear around the hero";
+    EXPECT_EQ(middle, 255) << icon;
   }
-  EXPECT_NE(dir.Read("prefix/share/applications/" + id + ".desktop").find("Exec=" + prefix + "/bin/delvers\n"),
-            std::string::npos);
+  // From PATH, so that a moved install still starts from the menu.
+  EXPECT_NE(dir.Read("prefix/share/applications/" + id + ".desktop").find("\nExec=delvers\n"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(prefix + "/share/man/man6/delvers.6"));
 
   GameRun desktopCheck = RunCommand("desktop-file-validate '" + desktop + "'", dir.File("validate.txt"));
   EXPECT_EQ(desktopCheck.exitCode, 0) << desktopCheck.errors << " (scripts/install-deps.sh installs it)";

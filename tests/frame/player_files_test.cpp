@@ -161,4 +161,33 @@ TEST_F(PlayerFiles, MissingPackNamesEveryFolderSearchedAndWritesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.File("bin")), fs::directory_iterator()), 1);
 }
 
+// An installed program finds its pack from its own place: <prefix>/bin reads <prefix>/share/delvers,
+// Debian's <prefix>/games reads <prefix>/share/games/delvers; and without it names that folder.
+TEST(InstalledPack, FoundFromEachInstallLayout) {
+  struct Layout {
+    const char* program;  // inside the prefix
+    const char* pack;     // the folder the pack is in, inside the prefix
+  };
+  for (const Layout& layout : {Layout{"bin", "share/delvers"}, Layout{"games", "share/games/delvers"}}) {
+    ScratchDir dir;
+    const std::string program = dir.File(std::string("prefix/") + layout.program + "/delvers");
+    const std::string packDir = dir.File(std::string("prefix/") + layout.pack + "/");
+    fs::create_directories(fs::path(program).parent_path());
+    fs::create_directories(packDir);
+    fs::create_directories(dir.File("home"));
+    fs::copy_file(DELVERS_PROGRAM, program);
+    dir.Write("script.txt", "wait 3000\nexpect screen 1\n");
+    const std::string command = "cd '" + dir.path() + "' && env -u XDG_DATA_HOME HOME='" + dir.File("home") + "' '" +
+                                program + "' --headless --script script.txt";
+
+    GameRun without = RunCommand(command, dir.File("stderr.txt"));
+    EXPECT_EQ(without.exitCode, 255) << layout.program;
+    EXPECT_NE(without.errors.find(packDir + "\n"), std::string::npos) << without.errors;
+
+    fs::copy_file(std::string(DELVERS_BUILD_DIR) + "PACK0.DAT", packDir + "PACK0.DAT");
+    GameRun with = RunCommand(command, dir.File("stderr.txt"));
+    EXPECT_EQ(with.exitCode, 0) << layout.program << ": " << with.errors;
+  }
+}
+
 }  // namespace

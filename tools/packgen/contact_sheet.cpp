@@ -88,7 +88,7 @@ bool ReadPack(const char* path, std::vector<std::vector<uint8_t>>& entries, std:
 
 }  // namespace
 
-bool WriteRgbPng(const char* path, const Picture& canvas) {
+bool WritePng(const char* path, const Picture& canvas, bool keyedTransparent) {
   FILE* file = std::fopen(path, "wb");
   if (file == nullptr) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -99,16 +99,21 @@ bool WriteRgbPng(const char* path, const Picture& canvas) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, png_uint_32(canvas.width), png_uint_32(canvas.height), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const size_t channels = keyedTransparent ? 4 : 3;
+  png_set_IHDR(png, info, png_uint_32(canvas.width), png_uint_32(canvas.height), 8,
+               keyedTransparent ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<png_byte> row(size_t(canvas.width) * 3);
+  std::vector<png_byte> row(size_t(canvas.width) * channels);
   for (int y = 0; y < canvas.height; ++y) {
     for (int x = 0; x < canvas.width; ++x) {
-      Rgb c = canvas.At(x, y);
-      row[size_t(x) * 3] = c.r;
-      row[size_t(x) * 3 + 1] = c.g;
-      row[size_t(x) * 3 + 2] = c.b;
+      const Rgb c = canvas.At(x, y);
+      const bool clear = keyedTransparent && c == kKeyMagenta;
+      png_byte* pixel = &row[size_t(x) * channels];
+      pixel[0] = clear ? 0 : c.r;
+      pixel[1] = clear ? 0 : c.g;
+      pixel[2] = clear ? 0 : c.b;
+      if (keyedTransparent) pixel[3] = clear ? 0 : 255;
     }
     png_write_row(png, row.data());
   }
@@ -177,7 +182,7 @@ bool WriteContactSheet(const char* packPath, const Inventory& inventory, const c
   }
   for (PackedPicture& p : pictures) FreeSurface(p.surface);
   if (!ok) return false;
-  if (!WriteRgbPng(pngPath, sheet.canvas)) {
+  if (!WritePng(pngPath, sheet.canvas, false)) {
     error = std::string("cannot write ") + pngPath;
     return false;
   }
@@ -194,5 +199,5 @@ bool WritePicturePng(const Picture& picture, bool keyed, int zoom, const char* p
       big.At(x, y) = c;
     }
   }
-  return WriteRgbPng(pngPath, big);
+  return WritePng(pngPath, big, false);
 }

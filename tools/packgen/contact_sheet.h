@@ -14,5 +14,6 @@ bool WriteContactSheet(const char* packPath, const Inventory& inventory, const c
 // One picture, enlarged `zoom` times (keyed pixels as a checkerboard), for a close look.
 bool WritePicturePng(const Picture& picture, bool keyed, int zoom, const char* pngPath);
 
-// The picture as it is, as an 8-bit RGB PNG.
-bool WriteRgbPng(const char* path, const Picture& canvas);
+// The picture as it is, as an 8-bit PNG: RGB, or with `keyedTransparent` RGBA with the key
+// magenta fully transparent.
+bool WritePng(const char* path, const Picture& canvas, bool keyedTransparent);

@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,25 +10,43 @@
 namespace {
 
 constexpr int kBaseSize = 32;
-constexpr int kBackgroundImage = 10;  // the first tile set's cave background
-constexpr int kHeroImage = 216;       // Tobin standing idle, as on the hero selection
-constexpr int kHeroLeft = 4;
-constexpr int kHeroTop = 5;
+constexpr int kHeroImage = 216;  // Tobin standing idle, as on the hero selection
+constexpr Rgb kOutline{28, 20, 14};
 
-// Tobin in front of the cave wall, at 32 x 32: the art is pixel art, so every larger size is
-// this one enlarged without smoothing.
+bool IsFigure(const Picture& picture, int x, int y) {
+  return picture.Inside(x, y) && picture.At(x, y) != kKeyMagenta;
+}
+
+// Tobin alone at 32 x 32, centred on a clear square and outlined in dark brown so the figure
+// stands out on light and dark panels alike. The art is pixel art, so every larger size is this
+// one enlarged without smoothing.
 bool DrawBaseIcon(const std::string& assetsDir, Picture& icon) {
-  Picture background, hero;
-  if (!DrawCaveArt(kBackgroundImage, assetsDir, background) || !DrawCaveArt(kHeroImage, assetsDir, hero)) {
-    return false;
-  }
-  icon.Resize(kBaseSize, kBaseSize);
-  for (int y = 0; y < kBaseSize; ++y) {
-    for (int x = 0; x < kBaseSize; ++x) icon.At(x, y) = background.At(x % background.width, y % background.height);
-  }
+  Picture hero;
+  if (!DrawCaveArt(kHeroImage, assetsDir, hero)) return false;
+  int left = hero.width, top = hero.height, right = -1, bottom = -1;
   for (int y = 0; y < hero.height; ++y) {
     for (int x = 0; x < hero.width; ++x) {
-      if (hero.At(x, y) != kKeyMagenta) icon.Set(kHeroLeft + x, kHeroTop + y, hero.At(x, y));
+      if (!IsFigure(hero, x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0 || right - left + 3 > kBaseSize || bottom - top + 3 > kBaseSize) return false;
+  const int shiftX = (kBaseSize - (right - left + 1)) / 2 - left;
+  const int shiftY = (kBaseSize - (bottom - top + 1)) / 2 - top;
+  Picture figure;
+  figure.Resize(kBaseSize, kBaseSize);  // key magenta everywhere: transparent
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) figure.At(x + shiftX, y + shiftY) = hero.At(x, y);
+  }
+  icon = figure;
+  for (int y = 0; y < kBaseSize; ++y) {
+    for (int x = 0; x < kBaseSize; ++x) {
+      const bool edge = IsFigure(figure, x - 1, y) || IsFigure(figure, x + 1, y) || IsFigure(figure, x, y - 1) ||
+                        IsFigure(figure, x, y + 1);
+      if (!IsFigure(figure, x, y) && edge) icon.At(x, y) = kOutline;
     }
   }
   return true;
@@ -56,7 +75,7 @@ bool WriteIcons(const std::string& assetsDir, const std::string& outDir, const s
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string path = (folder / (name + ".png")).string();
-    if (error || !WriteRgbPng(path.c_str(), Enlarged(base, size))) {
+    if (error || !WritePng(path.c_str(), Enlarged(base, size), true)) {
       std::fprintf(stderr, "packgen: cannot write the icon '%s'\n", path.c_str());
       return false;
     }
