@@ -27,8 +27,8 @@ constexpr const char kInstructions[] =
 constexpr const char kItemInvitation[] = "Click on the item to learn more about it.  ";
 
 constexpr const char kCredits[] =
-    "Delvers, copyright (c) the Delvers project and its contributors. Tobin(TM) and "
-    "Juniper(TM) are trademarks of the Delvers project; all other trademarks belong to "
+    "Delvers, copyright (c) the Delvers project and its contributors. Tobin and "
+    "Juniper are trademarks of the Delvers project; all other trademarks belong to "
     "their owners. Delvers was created and developed by the Delvers project.  "
     "Game Concept by the Delvers project.  "
     "Produced by the Delvers project.  "
@@ -126,7 +126,7 @@ const HelpItem kHelpItems[kHelpItemCount] = {
     /* 10 */ {"Menu",
                "Click here (or press Escape) to see a menu of choices, including  \x92Map\x92, which "
                "returns you to the levels pathways, but you will lose a life. 'Explore' allows you to "
-               "scroll the screen and search the level without moving Tobin(TM) or Juniper(TM).  Use "
+               "scroll the screen and search the level without moving Tobin or Juniper.  Use "
                "the direction keys or click the large arrows that appear to explore. Press the Action "
                "Button, click anywhere in the playfield or click the dot in the center of the arrows "
                "to return to the game. "},
