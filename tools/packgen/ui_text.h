@@ -27,7 +27,6 @@ struct LetterStyle {
 const LetterStyle& Font0Style();
 const LetterStyle& Font1Style();
 const LetterStyle& Font2Style();
-const LetterStyle& SmallStyle();
 const LetterStyle& SmallDigitStyle();
 const LetterStyle& LargeDigitStyle();
 // Font 2's typeface at a larger size, for the captions of the title picture and big headings.
@@ -38,8 +37,11 @@ LetterStyle Recoloured(const LetterStyle& style, Rgb top, Rgb bottom);
 // The glyph's baseline lies `Ascent` pixels below y. A widthScale below 1 draws the letter
 // condensed (outline fonts only).
 int DrawGlyph(Picture& picture, const LetterStyle& style, unsigned code, int x, int y, float widthScale = 1.0f);
-// One past the glyph's last inked column, counted from the pen, at that width scale.
-int GlyphRight(const LetterStyle& style, unsigned code, float widthScale = 1.0f);
+// The glyph's inked columns, counted from the pen, at that width scale: first, and one past the last.
+struct InkSpan {
+  int left, right;
+};
+InkSpan GlyphInk(const LetterStyle& style, unsigned code, float widthScale = 1.0f);
 int Ascent(const LetterStyle& style);
 int LineHeight(const LetterStyle& style);
 // Draws a text with its line box's top-left at (x, y), advancing by the font's own widths
