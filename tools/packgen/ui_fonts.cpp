@@ -1,6 +1,7 @@
 #include "ui_fonts.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "small_font.h"
 #include "ui_kit.h"
@@ -111,6 +112,15 @@ int CentredPen(GameFont font, const LetterStyle& style, unsigned code, float sca
   return std::max(0, (Advance(font, static_cast<char>(code)) - painted) / 2) + outline - ink.left;
 }
 
+// At the 12-pixel size the sans face draws i, l, I and ! as near-identical bars and ; as :;
+// its monospaced sister gives them serifs, a tail and a clear comma.
+const LetterStyle& LetterFace(GameFont font, const LetterStyle& style, unsigned code) {
+  static const LetterStyle font0Mono = Retyped(Font0Style(), "truetype/dejavu/DejaVuSansMono-Bold.ttf");
+  static const LetterStyle font1Mono = Retyped(Font1Style(), "truetype/dejavu/DejaVuSansMono-Bold.ttf");
+  if (font == GameFont::Font2 || std::strchr("iIl!;", int(code)) == nullptr) return style;
+  return font == GameFont::Font0 ? font0Mono : font1Mono;
+}
+
 void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
   if (font == GameFont::Small) return DrawSmallGlyph(cell, code, kSmallTop, kSmallBottom, kSmallShadow);
   const LetterStyle& style = StyleOf(font);
@@ -128,8 +138,9 @@ void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
   if (code == '|') return DrawDeleteMark(cell, style);
   if (code == '{') return DrawCaret(cell, style);
   if (code <= 32 || code > 126) return;  // the space and the last cell stay empty
-  const float scale = FittingWidthScale(font, style, code);
-  DrawGlyph(cell, style, code, CentredPen(font, style, code, scale), LineTop(font), scale);
+  const LetterStyle& face = LetterFace(font, style, code);
+  const float scale = FittingWidthScale(font, face, code);
+  DrawGlyph(cell, face, code, CentredPen(font, face, code, scale), LineTop(font), scale);
 }
 
 void DrawSheet(GameFont font, Picture& out) {

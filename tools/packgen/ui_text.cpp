@@ -112,6 +112,12 @@ LetterStyle Enlarged(const LetterStyle& style, int pixelSize) {
   return bigger;
 }
 
+LetterStyle Retyped(const LetterStyle& style, const char* font) {
+  LetterStyle other = style;
+  other.font = font;
+  return other;
+}
+
 LetterStyle Recoloured(const LetterStyle& style, Rgb top, Rgb bottom) {
   LetterStyle other = style;
   other.top = top;

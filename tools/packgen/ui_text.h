@@ -32,6 +32,7 @@ const LetterStyle& LargeDigitStyle();
 // Font 2's typeface at a larger size, for the captions of the title picture and big headings.
 LetterStyle Enlarged(const LetterStyle& style, int pixelSize);
 LetterStyle Recoloured(const LetterStyle& style, Rgb top, Rgb bottom);
+LetterStyle Retyped(const LetterStyle& style, const char* font);
 
 // Draws one character with the top of its line box at y and its pen at x; returns its advance.
 // The glyph's baseline lies `Ascent` pixels below y. A widthScale below 1 draws the letter
