@@ -18,10 +18,10 @@ namespace {
 constexpr const char kInstructions[] =
     "  Game Instructions:  Walk with the keys %s, %s, %s and %s, or drag with the mouse in the "
     "playfield, collecting diamonds.  To grab or push without moving (to take a gem or an item, "
-    "clear a space, or push a boulder or TNT), hold the Action Button (%s) and press a direction key.  The Select Button (%s) "
-    "chooses the item to use; Escape opens the menu.  Game Objective: Before time runs out, "
-    "collect the diamonds needed to open the exit, then walk into it to reach the next level.  "
-    "Watch out for falling objects and enemies. ";
+    "clear a space, or push a boulder or TNT), hold the Action Button (%s) and press a direction "
+    "key.  The Select Button (%s) chooses the item to use; Escape opens the menu.  Game "
+    "Objective: Before time runs out, collect the diamonds needed to open the exit, then walk "
+    "into it to reach the next level.  Watch out for falling objects and enemies. ";
 
 constexpr const char kItemInvitation[] = "Click on the item to learn more about it.  ";
 

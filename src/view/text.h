@@ -50,8 +50,8 @@ enum TextLayoutMode { LongTextLayout = 0, ShortTextLayout = 1 };
 void LayoutText(const char* text, int mode);
 
 // The first line of a page, and one past its last line, of the text last laid out. Pages hold
-// linesPerPage lines, except that a text never ends on a page of one line: its last two pages
-// then share their lines.
+// linesPerPage lines, except that a text never ends on a page less than half full: its last
+// two pages then share their lines evenly.
 int PageFirstLine(int page);
 int PageEndLine(int page);
 

@@ -1,5 +1,5 @@
 // Long texts a page at a time: lines break at spaces, pages hold a fixed number of lines (but
-// a last page is never left with a single line), and every line and a short page are centred.
+// a last page is never left less than half full), and every line and a short page are centred.
 #include <algorithm>
 
 #include "view/text.h"
@@ -83,10 +83,11 @@ void LayoutText(const char* text, int mode) {
   }
   TextPager.pageCount = (TextPager.lineCount + TextPager.linesPerPage - 1) / TextPager.linesPerPage;
   TextPager.lastPageStart = std::max(TextPager.pageCount - 1, 0) * TextPager.linesPerPage;
-  if (TextPager.pageCount > 1 && TextPager.lineCount - TextPager.lastPageStart == 1) {
-    // A line alone on the last page reads as an afterthought: the last two pages share
-    // their lines evenly instead.
-    TextPager.lastPageStart -= TextPager.linesPerPage / 2;
+  const int lastLines = TextPager.lineCount - TextPager.lastPageStart;
+  if (TextPager.pageCount > 1 && 2 * lastLines < TextPager.linesPerPage) {
+    // A line or two alone on the last page read as an afterthought: when it would be less
+    // than half full, the last two pages share their lines evenly.
+    TextPager.lastPageStart = TextPager.lineCount - (TextPager.linesPerPage + lastLines) / 2;
   }
 }
 

@@ -110,7 +110,7 @@ TEST(LayoutText, HighBytesCountAsOrdinaryCharacters) {
 using TextPageTest = TextDrawTest;
 
 TEST_F(TextPageTest, TwoPagesAndTheShortLastIsCentred) {
-  const std::string text = TextOfLines(kPage + 2);
+  const std::string text = TextOfLines(kPage + kPage / 2);
   LayoutText(text.c_str(), LongTextLayout);
   TextPager.currentPage = 0;
   DrawTextPage(41, 33, text.c_str());
@@ -125,24 +125,28 @@ TEST_F(TextPageTest, TwoPagesAndTheShortLastIsCentred) {
   FillSurface(0);
   TextPager.currentPage = 1;
   DrawTextPage(41, 33, text.c_str());
-  // Two lines: (14 - 2) div 2 x 10 = 60 below the top; "end" (24 - 3) div 2 x 6 = 60 in.
-  EXPECT_EQ(Glyph(3, static_cast<unsigned char>(WordMark(2 * kPage))).front(), (Spot{41, 93}));
-  EXPECT_EQ(Glyph(3, 'e'), (std::vector<Spot>{{101, 103}}));
-  EXPECT_EQ(Glyph(3, 'n'), (std::vector<Spot>{{108, 103}}));
-  EXPECT_EQ(Glyph(3, 'd'), (std::vector<Spot>{{115, 103}}));
+  // Half a page, 7 lines: (14 - 7) div 2 x 10 = 30 below the top; "end" on the 7th line,
+  // (24 - 3) div 2 x 6 = 60 in.
+  EXPECT_EQ(Glyph(3, static_cast<unsigned char>(WordMark(2 * kPage))).front(), (Spot{41, 63}));
+  EXPECT_EQ(Glyph(3, 'e'), (std::vector<Spot>{{101, 123}}));
+  EXPECT_EQ(Glyph(3, 'n'), (std::vector<Spot>{{108, 123}}));
+  EXPECT_EQ(Glyph(3, 'd'), (std::vector<Spot>{{115, 123}}));
 }
 
-// A last page of a single line reads as an afterthought: the last two pages share their lines.
-TEST(LayoutText, NoTextEndsOnAPageOfOneLine) {
+// A last page of a line or two reads as an afterthought: when it would be less than half full,
+// the last two pages share their lines evenly.
+TEST(LayoutText, NoTextEndsOnAPageLessThanHalfFull) {
   const struct {
     int lines;
     std::vector<int> pageSizes;
   } kCases[] = {
       {1, {1}},
       {kPage, {kPage}},
-      {kPage + 1, {kPage / 2, kPage / 2 + 1}},
-      {kPage + 2, {kPage, 2}},
-      {2 * kPage + 1, {kPage, kPage / 2, kPage / 2 + 1}},
+      {kPage + 1, {8, 7}},
+      {kPage + 2, {8, 8}},
+      {kPage + kPage / 2 - 1, {10, 10}},
+      {kPage + kPage / 2, {kPage, kPage / 2}},
+      {2 * kPage + 1, {kPage, 8, 7}},
       {3 * kPage, {kPage, kPage, kPage}},
   };
   for (const auto& c : kCases) {
@@ -163,9 +167,9 @@ TEST_F(TextPageTest, APageThatGaveLinesToTheLastIsCentredToo) {
   LayoutText(text.c_str(), LongTextLayout);
   TextPager.currentPage = 0;
   DrawTextPage(41, 33, text.c_str());
-  // kPage / 2 lines: the block moves down (14 - 7) div 2 = 3 lines.
+  // 8 lines: the block moves down (14 - 8) div 2 = 3 lines; the 9th line is on the next page.
   EXPECT_EQ(Glyph(3, static_cast<unsigned char>(WordMark(0))).front(), (Spot{41, 63}));
-  EXPECT_TRUE(Glyph(3, static_cast<unsigned char>(WordMark(2 * (kPage / 2)))).empty());
+  EXPECT_TRUE(Glyph(3, static_cast<unsigned char>(WordMark(2 * 8))).empty());
 }
 
 TEST_F(TextPageTest, ShortLinesAreCentredBySixPixelsACharacter) {

@@ -127,12 +127,13 @@ void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
   const bool font0 = font == GameFont::Font0;
   // The cells of '|' and '{' hold marks: the registered and trademark signs, in font 0 the
   // on-screen keyboard's delete key and caret.
-  if (code == '|' && !font0) {
-    if (font == GameFont::Font1 && HasGlyph(style, 0xAE)) return void(DrawGlyph(cell, style, 0xAE, PenX(font), LineTop(font)));
-    return DrawRegistered(cell, style, font == GameFont::Font2 ? 9 : 6);
+  const unsigned typeset = code == '|' ? 0xAE : code == '{' ? 0x2122 : 0;  // the face's own sign
+  if (typeset != 0 && font == GameFont::Font1 && HasGlyph(style, typeset)) {
+    DrawGlyph(cell, style, typeset, PenX(font), LineTop(font));
+    return;
   }
+  if (code == '|' && !font0) return DrawRegistered(cell, style, font == GameFont::Font2 ? 9 : 6);
   if (code == '{' && !font0) {
-    if (font == GameFont::Font1 && HasGlyph(style, 0x2122)) return void(DrawGlyph(cell, style, 0x2122, PenX(font), LineTop(font)));
     return DrawTrademark(cell, style, font == GameFont::Font2 ? 2 : 1, font == GameFont::Font2 ? 4 : 1);
   }
   if (code == '|') return DrawDeleteMark(cell, style);
