@@ -1,6 +1,6 @@
-// The game's lettering, rendered with FreeType from Debian's font packages: the four glyph
+// The game's lettering, rendered with FreeType from Debian's font packages: the large glyph
 // sheets and every caption baked into a picture use these styles, so the pictures and the
-// game's own text look alike.
+// game's own text look alike (the small font is drawn by hand, small_font.cpp).
 #pragma once
 
 #include <string>
