@@ -58,7 +58,7 @@ const AnchorPoint ScreenAnchor[kAnchorCount] = {
     /* 52 */ { 62,  14},  // title "Control Method"
     /* 53 */ { 40,  40},  // control-method introduction text
     /* 54 */ {100,  10},  // title "Hints"
-    /* 55 */ { 41,  33},  // hint text
+    /* 55 */ { 41,  41},  // hint text, clear of the frame
     /* 56 */ { 95, 155},  // in-game menu: cover picture over the explore row
     /* 57 */ { 62,   5},  // in-game menu: world picture
     /* 58 */ {200,   0},  // in-game menu: next-world picture and area origin
@@ -71,7 +71,7 @@ const AnchorPoint ScreenAnchor[kAnchorCount] = {
     /* 65 */ { 90,  10},  // title "Exit Game"
     /* 66 */ { 60, 100},  // "Really exit game?"
     /* 67 */ { 80,   8},  // help title
-    /* 68 */ { 41,  33},  // help and game-completed text
+    /* 68 */ { 41,  41},  // help and game-completed text, clear of the frame
     /* 69 */ { 50, 100},  // help item picture
     /* 70 */ {199,   0},  // not used
     /* 71 */ { 80,  10},  // title "Game over"

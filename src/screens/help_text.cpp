@@ -16,19 +16,18 @@ namespace {
 
 // Short enough for two pages with the longest key names.
 constexpr const char kInstructions[] =
-    "  Game Instructions:  Walk with the keys %s, %s, %s and %s, or press the mouse button in "
-    "the playfield and drag, collecting diamonds.  Simply walk over a gem to collect it.  To grab "
-    "or push without moving (to collect a gem or an item, clear a space, or push a boulder or "
-    "TNT), hold down the Action Button (%s) and press a direction key.  The Select Button (%s) "
-    "chooses the item to use; Escape opens the menu.  Game Objective: Before time runs out, "
-    "collect the number of diamonds needed to open the exit and then advance to the next level "
-    "by using the exit.  Watch out for falling objects and enemies. ";
+    "  Game Instructions:  Walk with the keys %s, %s, %s and %s, or drag with the mouse in the "
+    "playfield, collecting diamonds.  To grab or push without moving (to take a gem or an item, "
+    "clear a space, or push a boulder or TNT), hold the Action Button (%s) and press a direction "
+    "key.  The Select Button (%s) chooses the item to use; Escape opens the menu.  Game "
+    "Objective: Before time runs out, collect the diamonds needed to open the exit, then walk "
+    "into it to reach the next level.  Watch out for falling objects and enemies. ";
 
 constexpr const char kItemInvitation[] = "Click on the item to learn more about it.  ";
 
 constexpr const char kCredits[] =
-    "Delvers, copyright (c) the Delvers project and its contributors. Tobin(TM) and "
-    "Juniper(TM) are trademarks of the Delvers project; all other trademarks belong to "
+    "Delvers, copyright (c) the Delvers project and its contributors. Tobin and "
+    "Juniper are trademarks of the Delvers project; all other trademarks belong to "
     "their owners. Delvers was created and developed by the Delvers project.  "
     "Game Concept by the Delvers project.  "
     "Produced by the Delvers project.  "
@@ -76,10 +75,9 @@ const char* BuildHelpText() {
                                     KeyNameOf(ActionRight), KeyNameOf(ActionUp), KeyNameOf(ActionDown),
                                     KeyNameOf(ActionButton), KeyNameOf(ActionSelect));
   size_t used = written < 0 ? 0 : std::min(sizeof HelpBuffer - 1, static_cast<size_t>(written));
-  const int perPage = 15;  // the long layout's lines a page
-  used = PadToLine(used, kHelpItemPage * perPage);
+  used = PadToLine(used, kHelpItemPage * kLongTextLinesPerPage);
   used = Append(used, kItemInvitation);
-  used = PadToLine(used, kFirstCreditsPage * perPage);
+  used = PadToLine(used, kFirstCreditsPage * kLongTextLinesPerPage);
   Append(used, kCredits);
   return HelpBuffer;
 }
@@ -126,7 +124,7 @@ const HelpItem kHelpItems[kHelpItemCount] = {
     /* 10 */ {"Menu",
                "Click here (or press Escape) to see a menu of choices, including  \x92Map\x92, which "
                "returns you to the levels pathways, but you will lose a life. 'Explore' allows you to "
-               "scroll the screen and search the level without moving Tobin(TM) or Juniper(TM).  Use "
+               "scroll the screen and search the level without moving Tobin or Juniper.  Use "
                "the direction keys or click the large arrows that appear to explore. Press the Action "
                "Button, click anywhere in the playfield or click the dot in the center of the arrows "
                "to return to the game. "},

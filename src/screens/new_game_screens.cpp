@@ -26,14 +26,14 @@ struct HeroLook {
   int standing;         // the still picture
   int firstAnimation;   // frame f of animation kind k is firstAnimation + 8k + f
   int pictureAnchor;
-  const char* label;    // '[' shows the registered-trademark mark
+  const char* label;
   int labelAnchor;
   int touchSound;
 };
 
 constexpr HeroLook kHeroLooks[2] = {
-    /* Tobin */ {240, 216, 7, "Tobin[", 10, 26},
-    /* Juniper */ {412, 388, 9, "Juniper[", 11, 15},
+    /* Tobin */ {240, 216, 7, "Tobin", 10, 26},
+    /* Juniper */ {412, 388, 9, "Juniper", 11, 15},
 };
 
 constexpr int kAnimationFrames = 8;

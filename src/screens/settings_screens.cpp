@@ -160,7 +160,9 @@ int RowPitch() { return ScreenAnchor[kRowPitchAnchor].y; }
 
 // --- Control Method ---
 
-constexpr const char* kMethodDescription[2] = {
+}  // namespace
+
+const char* const kMethodDescription[2] = {
     "Continuous Movement: Move in the selected direction for as long as the direction key is "
     "held down. Stop by letting go of the key. You don't need to let go of one direction key "
     "before pressing another. Please note that the mouse works the same way regardless of the "
@@ -174,6 +176,9 @@ constexpr const char* kMethodDescription[2] = {
     "press the mouse button anywhere in the playfield. Then drag up or down, left or right and "
     "Tobin or Juniper will move in that same direction. ",
 };
+
+namespace {
+
 constexpr const char* kMethodIntroduction[4] = {
     "  Please select one of",
     " the following ways to",

@@ -8,3 +8,6 @@
 extern Settings SettingsCopy;
 
 inline void TakeSettingsCopy() { SettingsCopy = GameSettings; }
+
+// The descriptions under the two control-method choices, shown a short page at a time.
+extern const char* const kMethodDescription[2];

@@ -24,6 +24,8 @@ void DrawSmallText(const char* text, int x, int y, int count = 0);
 int SmallTextWidth(const char* text);
 
 constexpr int kMaxTextLines = 1024;
+// Lines on a page of a long text: the box keeps a margin inside the screens' frames.
+constexpr int kLongTextLinesPerPage = 14;
 
 // One laid-out text at a time, shared by the screens that page through long texts.
 struct TextLayout {
@@ -32,13 +34,14 @@ struct TextLayout {
   int lineCount;
   int pageCount;
   int currentPage;  // set by the screens: 0 when a text is opened
+  int lastPageStart;  // the last page's first line: it may take lines from the page before
   int lineStart[kMaxTextLines];
   int lineLength[kMaxTextLines];
 };
 
 extern TextLayout TextPager;
 
-// Layout modes: 0 long texts (15 lines of 24 characters a page), 1 the short descriptions
+// Layout modes: 0 long texts (14 lines of 24 characters a page), 1 the short descriptions
 // under the control-method choices (5 lines of 24).
 enum TextLayoutMode { LongTextLayout = 0, ShortTextLayout = 1 };
 
@@ -46,6 +49,12 @@ enum TextLayoutMode { LongTextLayout = 0, ShortTextLayout = 1 };
 // alive and unchanged while its pages are shown.
 void LayoutText(const char* text, int mode);
 
+// The first line of a page, and one past its last line, of the text last laid out. Pages hold
+// linesPerPage lines, except that a text never ends on a page less than half full: its last
+// two pages then share their lines evenly.
+int PageFirstLine(int page);
+int PageEndLine(int page);
+
 // Draws page currentPage of the text last laid out (pass the same text) in the small font,
-// each line centred, a short last page centred vertically, in the box whose top-left is (x, y).
+// each line centred, a short page centred vertically, in the box whose top-left is (x, y).
 void DrawTextPage(int x, int y, const char* text);

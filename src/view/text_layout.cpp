@@ -1,10 +1,10 @@
-// Long texts a page at a time: lines break at spaces, pages hold a fixed number of lines,
-// and every line and a short last page are centred.
+// Long texts a page at a time: lines break at spaces, pages hold a fixed number of lines (but
+// a last page is never left less than half full), and every line and a short page are centred.
 #include <algorithm>
 
 #include "view/text.h"
 
-TextLayout TextPager = {15, 24, 0, 0, 0, {}, {}};
+TextLayout TextPager = {kLongTextLinesPerPage, 24, 0, 0, 0, 0, {}, {}};
 
 namespace {
 
@@ -14,7 +14,7 @@ struct LayoutModeRow {
 };
 
 constexpr LayoutModeRow kLayoutModes[2] = {
-    /* 0 */ {15, 24},  // help, hints, end of game and other long texts
+    /* 0 */ {kLongTextLinesPerPage, 24},  // help, hints, end of game and other long texts
     /* 1 */ {5, 24},   // the descriptions under the control-method choices
 };
 
@@ -82,19 +82,32 @@ void LayoutText(const char* text, int mode) {
     ++TextPager.lineCount;
   }
   TextPager.pageCount = (TextPager.lineCount + TextPager.linesPerPage - 1) / TextPager.linesPerPage;
+  TextPager.lastPageStart = std::max(TextPager.pageCount - 1, 0) * TextPager.linesPerPage;
+  const int lastLines = TextPager.lineCount - TextPager.lastPageStart;
+  if (TextPager.pageCount > 1 && 2 * lastLines < TextPager.linesPerPage) {
+    // A line or two alone on the last page read as an afterthought: when it would be less
+    // than half full, the last two pages share their lines evenly.
+    TextPager.lastPageStart = TextPager.lineCount - (TextPager.linesPerPage + lastLines) / 2;
+  }
+}
+
+int PageFirstLine(int page) {
+  if (page >= TextPager.pageCount - 1) return TextPager.lastPageStart;
+  return page * TextPager.linesPerPage;
+}
+
+int PageEndLine(int page) {
+  return page >= TextPager.pageCount - 1 ? TextPager.lineCount : PageFirstLine(page + 1);
 }
 
 void DrawTextPage(int x, int y, const char* text) {
   if (!text || text != laidOutText) return;
   if (TextPager.currentPage < 0 || TextPager.currentPage >= TextPager.pageCount) return;
   if (TextPager.linesPerPage <= 0 || TextPager.lineCount > kMaxTextLines) return;
-  const int first = TextPager.currentPage * TextPager.linesPerPage;
-  int end = first + TextPager.linesPerPage;
-  if (end > TextPager.lineCount) {
-    // A short last page sits in the middle of the box.
-    y += ((end - TextPager.lineCount) / 2) * kLinePitch;
-    end = TextPager.lineCount;
-  }
+  const int first = PageFirstLine(TextPager.currentPage);
+  const int end = PageEndLine(TextPager.currentPage);
+  // A short page sits in the middle of the box.
+  y += ((TextPager.linesPerPage - (end - first)) / 2) * kLinePitch;
   for (int k = first; k < end; ++k) {
     const int length = TextPager.lineLength[k];
     const int offset = length < TextPager.charsPerLine

@@ -7,6 +7,7 @@
 #include "cave/game_state.h"
 #include "data/level_table.h"
 #include "menu_fixture.h"
+#include "screens/dialogs.h"
 #include "screens/help_text.h"
 #include "screens/screen.h"
 #include "store/settings.h"
@@ -81,7 +82,7 @@ TEST(HelpText, ItemPageAndCreditsFallOnTheirPagesWhateverTheKeys) {
     EXPECT_NE(instructions.find("enemies."), std::string::npos) << "the instructions end on page 1";
     ASSERT_GE(clickLine, 0) << c.named;
     EXPECT_EQ(clickLine / perPage, kHelpItemPage) << c.named;
-    EXPECT_LT((clickLine % perPage) * 10 + 33 + 10, 100) << "above the item pictures";
+    EXPECT_LT((clickLine % perPage) * 10 + ScreenAnchor[68].y + 10, 100) << "above the item pictures";
     for (int line = clickLine + 2; line < kFirstCreditsPage * perPage; ++line) {
       EXPECT_EQ(LineOf(text, line).find_first_not_of(' '), std::string::npos) << line;
     }

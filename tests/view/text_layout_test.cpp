@@ -25,13 +25,15 @@ char WordMark(int i) { return char(':' + i % 30); }
 // Words of eleven characters: two of them and a space make a full line of 23 characters.
 std::string Word(int i) { return std::string(9, WordMark(i)) + char('0' + i / 10 % 10) + char('0' + i % 10); }
 
-// 15 lines of two words each, then the one word "end" on the 16th line (a line breaks only
-// at a space, so the last word has one after it).
-std::string SixteenLines() {
+// lines - 1 lines of two words each, then the one word "end" on the last line (a line breaks
+// only at a space, so the last word has one after it).
+std::string TextOfLines(int lines) {
   std::string text;
-  for (int i = 0; i < 30; ++i) text += Word(i) + " ";
+  for (int i = 0; i < 2 * (lines - 1); ++i) text += Word(i) + " ";
   return text + "end ";
 }
+
+constexpr int kPage = kLongTextLinesPerPage;
 
 struct BreakCase {
   const char* name;
@@ -69,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Text, LayoutBreaks, ::testing::ValuesIn(kBreakCases),
                          [](const ::testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
 
 TEST(LayoutText, ModesSetPageSizeAndKeepTheCurrentPage) {
-  const std::string text = SixteenLines();
+  const std::string text = TextOfLines(16);
   TextPager.currentPage = 1;
   LayoutText(text.c_str(), LongTextLayout);
-  EXPECT_EQ(TextPager.linesPerPage, 15);
+  EXPECT_EQ(TextPager.linesPerPage, kPage);
   EXPECT_EQ(TextPager.charsPerLine, 24);
   EXPECT_EQ(TextPager.lineCount, 16);
   EXPECT_EQ(TextPager.pageCount, 2);
@@ -93,7 +95,7 @@ TEST(LayoutText, TextOfMoreLinesThanTheTableHoldsStopsAtTheTable) {
   for (int i = 0; i < 2 * 1500; ++i) text += Word(i % 100) + " ";
   LayoutText(text.c_str(), LongTextLayout);
   EXPECT_EQ(TextPager.lineCount, kMaxTextLines);
-  EXPECT_EQ(TextPager.pageCount, (kMaxTextLines + 14) / 15);
+  EXPECT_EQ(TextPager.pageCount, (kMaxTextLines + kPage - 1) / kPage);
   for (int k = 0; k < TextPager.lineCount; ++k) {
     ASSERT_LE(TextPager.lineStart[k] + TextPager.lineLength[k], int(text.size())) << k;
   }
@@ -107,13 +109,13 @@ TEST(LayoutText, HighBytesCountAsOrdinaryCharacters) {
 
 using TextPageTest = TextDrawTest;
 
-TEST_F(TextPageTest, SixteenLinesMakeTwoPagesAndTheLastIsCentred) {
-  const std::string text = SixteenLines();
+TEST_F(TextPageTest, TwoPagesAndTheShortLastIsCentred) {
+  const std::string text = TextOfLines(kPage + kPage / 2);
   LayoutText(text.c_str(), LongTextLayout);
   TextPager.currentPage = 0;
   DrawTextPage(41, 33, text.c_str());
   // 23-character lines: (24 - 23) div 2 = 0 pixels in; one line every 10 pixels.
-  for (int line = 0; line < 15; ++line) {
+  for (int line = 0; line < kPage; ++line) {
     const std::vector<Spot> spots = Glyph(3, static_cast<unsigned char>(WordMark(2 * line)));
     ASSERT_EQ(spots.size(), 9u) << line;
     EXPECT_EQ(spots.front(), (Spot{41, 33 + 10 * line})) << line;
@@ -123,11 +125,51 @@ TEST_F(TextPageTest, SixteenLinesMakeTwoPagesAndTheLastIsCentred) {
   FillSurface(0);
   TextPager.currentPage = 1;
   DrawTextPage(41, 33, text.c_str());
-  // One line of 3: (15 - 1) div 2 x 10 = 70 below the top, (24 - 3) div 2 x 6 = 60 in.
-  EXPECT_EQ(Glyph(3, 'e'), (std::vector<Spot>{{101, 103}}));
-  EXPECT_EQ(Glyph(3, 'n'), (std::vector<Spot>{{108, 103}}));
-  EXPECT_EQ(Glyph(3, 'd'), (std::vector<Spot>{{115, 103}}));
-  EXPECT_EQ(DrawnPixels(), 3);
+  // Half a page, 7 lines: (14 - 7) div 2 x 10 = 30 below the top; "end" on the 7th line,
+  // (24 - 3) div 2 x 6 = 60 in.
+  EXPECT_EQ(Glyph(3, static_cast<unsigned char>(WordMark(2 * kPage))).front(), (Spot{41, 63}));
+  EXPECT_EQ(Glyph(3, 'e'), (std::vector<Spot>{{101, 123}}));
+  EXPECT_EQ(Glyph(3, 'n'), (std::vector<Spot>{{108, 123}}));
+  EXPECT_EQ(Glyph(3, 'd'), (std::vector<Spot>{{115, 123}}));
+}
+
+// A last page of a line or two reads as an afterthought: when it would be less than half full,
+// the last two pages share their lines evenly.
+TEST(LayoutText, NoTextEndsOnAPageLessThanHalfFull) {
+  const struct {
+    int lines;
+    std::vector<int> pageSizes;
+  } kCases[] = {
+      {1, {1}},
+      {kPage, {kPage}},
+      {kPage + 1, {8, 7}},
+      {kPage + 2, {8, 8}},
+      {kPage + kPage / 2 - 1, {10, 10}},
+      {kPage + kPage / 2, {kPage, kPage / 2}},
+      {2 * kPage + 1, {kPage, 8, 7}},
+      {3 * kPage, {kPage, kPage, kPage}},
+  };
+  for (const auto& c : kCases) {
+    const std::string text = TextOfLines(c.lines);
+    LayoutText(text.c_str(), LongTextLayout);
+    ASSERT_EQ(TextPager.lineCount, c.lines);
+    std::vector<int> sizes;
+    for (int page = 0; page < TextPager.pageCount; ++page) {
+      EXPECT_EQ(PageEndLine(page), page + 1 < TextPager.pageCount ? PageFirstLine(page + 1) : c.lines);
+      sizes.push_back(PageEndLine(page) - PageFirstLine(page));
+    }
+    EXPECT_EQ(sizes, c.pageSizes) << c.lines << " lines";
+  }
+}
+
+TEST_F(TextPageTest, APageThatGaveLinesToTheLastIsCentredToo) {
+  const std::string text = TextOfLines(kPage + 1);
+  LayoutText(text.c_str(), LongTextLayout);
+  TextPager.currentPage = 0;
+  DrawTextPage(41, 33, text.c_str());
+  // 8 lines: the block moves down (14 - 8) div 2 = 3 lines; the 9th line is on the next page.
+  EXPECT_EQ(Glyph(3, static_cast<unsigned char>(WordMark(0))).front(), (Spot{41, 63}));
+  EXPECT_TRUE(Glyph(3, static_cast<unsigned char>(WordMark(2 * 8))).empty());
 }
 
 TEST_F(TextPageTest, ShortLinesAreCentredBySixPixelsACharacter) {
@@ -151,7 +193,7 @@ TEST_F(TextPageTest, EmptyLinesAfterNewlinesShowNothing) {
 }
 
 TEST_F(TextPageTest, PagesOutsideTheLayoutOrAnotherTextDrawNothing) {
-  const std::string text = SixteenLines();
+  const std::string text = TextOfLines(16);
   LayoutText(text.c_str(), LongTextLayout);
   for (int page : {-1, 2, 1 << 30}) {
     TextPager.currentPage = page;

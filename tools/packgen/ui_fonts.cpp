@@ -1,7 +1,9 @@
 #include "ui_fonts.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "small_font.h"
 #include "ui_kit.h"
 #include "ui_text.h"
 
@@ -14,14 +16,17 @@ const LetterStyle& StyleOf(GameFont font) {
     case GameFont::Font0: return Font0Style();
     case GameFont::Font1: return Font1Style();
     case GameFont::Font2: return Font2Style();
-    case GameFont::Small: return SmallStyle();
+    case GameFont::Small: break;  // drawn by hand, see small_font.cpp
   }
   return Font0Style();
 }
 
+// The small font's painting: light letters over a dark shadow.
+constexpr Rgb kSmallTop{250, 244, 226}, kSmallBottom{226, 214, 186}, kSmallShadow{24, 16, 28};
+
 // Where the pen and the line box sit inside a cell, so outline and shadow stay inside it.
 int PenX(GameFont font) { return font == GameFont::Font2 ? 1 : 0; }
-int LineTop(GameFont font) { return font == GameFont::Font2 ? 2 : font == GameFont::Small ? 0 : -1; }
+int LineTop(GameFont font) { return font == GameFont::Font2 ? 2 : -1; }
 
 // The registered sign, drawn small in the upper part of the line: a ring with an R.
 void DrawRegistered(Picture& cell, const LetterStyle& style, int size) {
@@ -42,19 +47,16 @@ void DrawRegistered(Picture& cell, const LetterStyle& style, int size) {
   for (int y = h / 2 + 1; y <= h; ++y) cell.Set(x0 + (y - h / 2) + h / 2 - 1, y0 + y, ink);
 }
 
-// The trademark sign: a small raised T and M (a narrower pair in the small font).
-void DrawTrademark(Picture& cell, const LetterStyle& style, int scale, int top, bool narrow) {
-  static const char* const kWide[] = {"###.#...#", ".#..##.##", ".#..#.#.#", ".#..#...#"};
-  static const char* const kNarrow[] = {"####.#", ".#.###", ".#.#.#"};
-  const char* const* rows = narrow ? kNarrow : kWide;
-  int rowCount = narrow ? 3 : 4, colCount = narrow ? 6 : 9;
+// The trademark sign: a small raised T and M.
+void DrawTrademark(Picture& cell, const LetterStyle& style, int scale, int top) {
+  static const char* const kRows[] = {"###.#...#", ".#..##.##", ".#..#.#.#", ".#..#...#"};
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 0 && !style.shadow) continue;
     Rgb ink = pass == 0 ? style.shadowColour : style.top;
     int shift = pass == 0 ? 1 : 0;
-    for (int row = 0; row < rowCount; ++row)
-      for (int col = 0; col < colCount; ++col)
-        if (rows[row][col] == '#') Fill(cell, col * scale + shift, top + row * scale + shift, scale, scale, ink);
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 9; ++col)
+        if (kRows[row][col] == '#') Fill(cell, col * scale + shift, top + row * scale + shift, scale, scale, ink);
   }
 }
 
@@ -88,43 +90,58 @@ int Advance(GameFont font, char ch) {
   return advance;
 }
 
-// A letter that would reach more than one column past the step the game's text layout gives
-// it runs into the next letter: it is drawn condensed until it fits.
+// A letter more than two columns wider than the step the game's text layout gives it runs into
+// the next letter: it is drawn condensed until it fits.
 float FittingWidthScale(GameFont font, const LetterStyle& style, unsigned code) {
   const int room = Advance(font, static_cast<char>(code)) + 2;
   float scale = 1.0f;
-  int right = GlyphRight(style, code);
-  for (int step = 0; right > room && step < 20; ++step) {
-    scale *= std::min(float(room) / float(right), 0.97f);
-    right = GlyphRight(style, code, scale);
+  InkSpan ink = GlyphInk(style, code);
+  for (int step = 0; ink.right - ink.left > room && step < 20; ++step) {
+    scale *= std::min(float(room) / float(ink.right - ink.left), 0.97f);
+    ink = GlyphInk(style, code, scale);
   }
   return scale;
 }
 
+// The pen that puts the letter's ink in the middle of its step: the game steps every letter
+// alike, so a narrow letter at the left of its cell would leave a gap after it ("Hel p").
+int CentredPen(GameFont font, const LetterStyle& style, unsigned code, float scale) {
+  const InkSpan ink = GlyphInk(style, code, scale);
+  const int outline = style.outline ? 1 : 0;  // a pixel of outline either side of the ink
+  const int painted = ink.right - ink.left + 2 * outline;
+  return std::max(0, (Advance(font, static_cast<char>(code)) - painted) / 2) + outline - ink.left;
+}
+
+// At the 12-pixel size the sans face draws i, l, I and ! as near-identical bars and ; as :;
+// its monospaced sister gives them serifs, a tail and a clear comma.
+const LetterStyle& LetterFace(GameFont font, const LetterStyle& style, unsigned code) {
+  static const LetterStyle font0Mono = Retyped(Font0Style(), "truetype/dejavu/DejaVuSansMono-Bold.ttf");
+  static const LetterStyle font1Mono = Retyped(Font1Style(), "truetype/dejavu/DejaVuSansMono-Bold.ttf");
+  if (font == GameFont::Font2 || std::strchr("iIl!;", int(code)) == nullptr) return style;
+  return font == GameFont::Font0 ? font0Mono : font1Mono;
+}
+
 void DrawCellContent(Picture& cell, GameFont font, unsigned code) {
+  if (font == GameFont::Small) return DrawSmallGlyph(cell, code, kSmallTop, kSmallBottom, kSmallShadow);
   const LetterStyle& style = StyleOf(font);
-  bool font0 = font == GameFont::Font0;
-  if ((code == '[' || (code == '|' && !font0)) && font != GameFont::Font2 && HasGlyph(style, 0xAE)) {
-    DrawGlyph(cell, style, 0xAE, PenX(font), LineTop(font));
+  const bool font0 = font == GameFont::Font0;
+  // The cells of '|' and '{' hold marks: the registered and trademark signs, in font 0 the
+  // on-screen keyboard's delete key and caret.
+  const unsigned typeset = code == '|' ? 0xAE : code == '{' ? 0x2122 : 0;  // the face's own sign
+  if (typeset != 0 && font == GameFont::Font1 && HasGlyph(style, typeset)) {
+    DrawGlyph(cell, style, typeset, PenX(font), LineTop(font));
     return;
   }
-  if (code == '{' && font == GameFont::Font1 && HasGlyph(style, 0x2122)) {
-    DrawGlyph(cell, style, 0x2122, PenX(font), LineTop(font));
-    return;
-  }
-  if (code == '[' || (code == '|' && !font0)) {
-    DrawRegistered(cell, style, font == GameFont::Font2 ? 9 : font == GameFont::Small ? 4 : 6);
-    return;
-  }
+  if (code == '|' && !font0) return DrawRegistered(cell, style, font == GameFont::Font2 ? 9 : 6);
   if (code == '{' && !font0) {
-    int scale = font == GameFont::Font2 ? 2 : 1;
-    DrawTrademark(cell, style, scale, font == GameFont::Font2 ? 4 : 1, font == GameFont::Small);
-    return;
+    return DrawTrademark(cell, style, font == GameFont::Font2 ? 2 : 1, font == GameFont::Font2 ? 4 : 1);
   }
   if (code == '|') return DrawDeleteMark(cell, style);
   if (code == '{') return DrawCaret(cell, style);
   if (code <= 32 || code > 126) return;  // the space and the last cell stay empty
-  DrawGlyph(cell, style, code, PenX(font), LineTop(font), FittingWidthScale(font, style, code));
+  const LetterStyle& face = LetterFace(font, style, code);
+  const float scale = FittingWidthScale(font, face, code);
+  DrawGlyph(cell, face, code, CentredPen(font, face, code, scale), LineTop(font), scale);
 }
 
 void DrawSheet(GameFont font, Picture& out) {

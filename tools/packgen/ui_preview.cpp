@@ -33,7 +33,7 @@ bool DrawPreview(const std::string& name, const std::string& assets, Picture& ou
     DrawGameText(out, GameFont::Font0, "Really exit game?", 60, 100);
     DrawGameText(out, GameFont::Small, "Use the mouse or the", 41, 130);
     DrawGameText(out, GameFont::Small, "arrow keys to move", 41, 140);
-    DrawGameText(out, GameFont::Small, "Tobin[ Juniper| Delvers{", 41, 150);
+    DrawGameText(out, GameFont::Small, "Walk with the arrow keys", 41, 150);
     GameButton(out, 60, 186, " Ok ", false);
     GameButton(out, 140, 186, "Cancel", true);
     return true;

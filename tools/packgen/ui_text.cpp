@@ -95,11 +95,6 @@ const LetterStyle& Font2Style() {
                                  {222, 130, 40}, true, {44, 22, 18}, true, {20, 10, 20}};
   return style;
 }
-const LetterStyle& SmallStyle() {
-  static const LetterStyle style{"X11/misc/5x7.pcf.gz", 0, false, {250, 244, 226}, {226, 214, 186},
-                                 false, {}, true, {24, 16, 28}};
-  return style;
-}
 const LetterStyle& SmallDigitStyle() {
   static const LetterStyle style{"X11/misc/5x7.pcf.gz", 0, false, {255, 255, 240}, {250, 220, 140},
                                  false, {}, true, {16, 10, 20}};
@@ -117,6 +112,12 @@ LetterStyle Enlarged(const LetterStyle& style, int pixelSize) {
   return bigger;
 }
 
+LetterStyle Retyped(const LetterStyle& style, const char* font) {
+  LetterStyle other = style;
+  other.font = font;
+  return other;
+}
+
 LetterStyle Recoloured(const LetterStyle& style, Rgb top, Rgb bottom) {
   LetterStyle other = style;
   other.top = top;
@@ -131,9 +132,9 @@ int LineHeight(const LetterStyle& style) {
   return int((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
 }
 
-int GlyphRight(const LetterStyle& style, unsigned code, float widthScale) {
+InkSpan GlyphInk(const LetterStyle& style, unsigned code, float widthScale) {
   Mask mask = RenderMask(style, code, widthScale);
-  return mask.left + mask.width;
+  return InkSpan{mask.left, mask.left + mask.width};
 }
 
 int DrawGlyph(Picture& picture, const LetterStyle& style, unsigned code, int x, int y, float widthScale) {

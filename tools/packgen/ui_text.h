@@ -1,6 +1,6 @@
-// The game's lettering, rendered with FreeType from Debian's font packages: the four glyph
+// The game's lettering, rendered with FreeType from Debian's font packages: the large glyph
 // sheets and every caption baked into a picture use these styles, so the pictures and the
-// game's own text look alike.
+// game's own text look alike (the small font is drawn by hand, small_font.cpp).
 #pragma once
 
 #include <string>
@@ -27,19 +27,22 @@ struct LetterStyle {
 const LetterStyle& Font0Style();
 const LetterStyle& Font1Style();
 const LetterStyle& Font2Style();
-const LetterStyle& SmallStyle();
 const LetterStyle& SmallDigitStyle();
 const LetterStyle& LargeDigitStyle();
 // Font 2's typeface at a larger size, for the captions of the title picture and big headings.
 LetterStyle Enlarged(const LetterStyle& style, int pixelSize);
 LetterStyle Recoloured(const LetterStyle& style, Rgb top, Rgb bottom);
+LetterStyle Retyped(const LetterStyle& style, const char* font);
 
 // Draws one character with the top of its line box at y and its pen at x; returns its advance.
 // The glyph's baseline lies `Ascent` pixels below y. A widthScale below 1 draws the letter
 // condensed (outline fonts only).
 int DrawGlyph(Picture& picture, const LetterStyle& style, unsigned code, int x, int y, float widthScale = 1.0f);
-// One past the glyph's last inked column, counted from the pen, at that width scale.
-int GlyphRight(const LetterStyle& style, unsigned code, float widthScale = 1.0f);
+// The glyph's inked columns, counted from the pen, at that width scale: first, and one past the last.
+struct InkSpan {
+  int left, right;
+};
+InkSpan GlyphInk(const LetterStyle& style, unsigned code, float widthScale = 1.0f);
 int Ascent(const LetterStyle& style);
 int LineHeight(const LetterStyle& style);
 // Draws a text with its line box's top-left at (x, y), advancing by the font's own widths
