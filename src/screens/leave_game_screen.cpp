@@ -27,13 +27,21 @@ constexpr int kExitTitleAnchor = 65;
 constexpr int kCloseTitleAnchor = 28;
 
 struct PendingLeave {
-  bool asking;          // the question, or the save screen it opened, is on the way out
   LeaveIntent intent;
   int32_t resumeScreen;  // where Cancel goes back to, with the return register it had
   int32_t resumeReturn;
 };
 
 PendingLeave Leave{};
+
+// The question is shown or asked for, or the save screen it opened (whose Cancel leads back to
+// it): the player is on the way out.
+bool Asking() {
+  const bool question = CurrentScreen == LeaveGameScreen || RequestedScreen == LeaveGameScreen;
+  const bool itsSaveScreen =
+      (CurrentScreen == SaveGameScreen || RequestedScreen == SaveGameScreen) && ReturnScreen == LeaveGameScreen;
+  return question || itsSaveScreen;
+}
 
 struct LeaveButton {
   const char* label;
@@ -57,7 +65,6 @@ void DrawCentred(const char* text, int y) {
 }
 
 void FinishLeaving() {
-  Leave.asking = false;
   if (Leave.intent == LeaveIntent::CloseProgram) {
     EndProgram();
   } else {
@@ -75,7 +82,6 @@ void SaveAndLeave() {
 }
 
 void StayInGame() {
-  Leave.asking = false;
   AskForScreen(Leave.resumeScreen);
   ReturnScreen = Leave.resumeReturn;
 }
@@ -83,19 +89,19 @@ void StayInGame() {
 }  // namespace
 
 bool AskToSaveBeforeLeaving(LeaveIntent intent) {
-  if (Leave.asking) {
+  if (Asking()) {
     if (intent == LeaveIntent::CloseProgram) Leave.intent = intent;
     return true;
   }
   if (!GameHasUnkeptProgress()) return false;
   // A screen asked for but not yet shown is where the player was going: Cancel leads there.
-  Leave = PendingLeave{true, intent, RequestedScreen, ReturnScreen};
+  Leave = PendingLeave{intent, RequestedScreen, ReturnScreen};
   GoToScreen(LeaveGameScreen, false);
   return true;
 }
 
 bool GoOnLeavingAfterSave() {
-  if (!Leave.asking) return false;
+  if (!Asking()) return false;
   FinishLeaving();
   return true;
 }
