@@ -2,8 +2,8 @@
 // from a running cave, and leaving the game; and the skull's question before the hero is given up.
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
-#include "screens/cave_buttons.h"
 #include "screens/anchored_dialog.h"
+#include "screens/cave_buttons.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/world_map_hooks.h"
@@ -78,9 +78,11 @@ void ExitGameTouch(int px, int py) {
 }
 
 void GiveUpDraw(bool first) {
-  static const char* const kLines[] = {"   Are you sure?", " If you give up now", "  you will forfeit", "      a life."};
+  static const char* const kLines[] = {"   Are you sure?", " If you give up now", "  you will forfeit",
+                                       "      a life."};
   // The practice world keeps its own lives, which cost nothing.
-  static const char* const kPracticeLines[] = {"   Are you sure?", " The cave starts", "  again. Practice", " costs no life."};
+  static const char* const kPracticeLines[] = {"   Are you sure?", " The cave starts", "  again. Practice",
+                                               " costs no life."};
   if (first) ForgetGiveUp();
   DrawHeader(kCurrentHeader);
   DrawText("Give Up", ScreenAnchor[60].x, ScreenAnchor[60].y, 2);

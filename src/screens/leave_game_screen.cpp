@@ -52,7 +52,9 @@ constexpr LeaveButton kDontSave{kDontSaveLabel, kCancelTop - kButtonPitch};
 constexpr LeaveButton kStay{kStayLabel, kCancelTop};
 
 int ButtonLeft(const LeaveButton& button) { return (kDialogWidth - ButtonBox(0, 0, button.label).right) / 2; }
-void DrawLeaveButton(const LeaveButton& button) { DrawButton(ButtonLeft(button), button.top, button.label, false); }
+void DrawLeaveButton(const LeaveButton& button) {
+  DrawButton(ButtonLeft(button), button.top, button.label, false);
+}
 bool LeaveButtonHit(const LeaveButton& button, int px, int py) {
   return ButtonHit(ButtonLeft(button), button.top, button.label, px, py);
 }

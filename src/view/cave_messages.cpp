@@ -49,6 +49,7 @@ void DrawHurryClock() {
 }
 
 int TextWidth(const char* text) { return kAdvance * static_cast<int>(std::strlen(text)); }
+void DrawCentred(const char* text, int y) { DrawText(text, (kViewSize - TextWidth(text)) / 2, y, 0); }
 
 // Once the exit is open the diamond counter shows the diamonds left with ':' in front; the first
 // time it does, this says what the number is.
@@ -57,7 +58,7 @@ void DrawLeftDiamondsNote() {
   const int32_t left = std::max(total - Game.diamondsCollected, 0);
   char note[40];
   std::snprintf(note, sizeof note, ":%d = diamonds left", static_cast<int>(left));
-  DrawText(note, (kViewSize - TextWidth(note)) / 2, kLeftDiamondsNoteY, 0);
+  DrawCentred(note, kLeftDiamondsNoteY);
 }
 
 }  // namespace
@@ -96,12 +97,13 @@ void DrawLossMessage() {
   if (message[0] == 0) return;
   const bool practice = InFirstWorld();
   const int lines = practice ? 2 : 1;
-  const int width = std::max(TextWidth(message), practice ? TextWidth(kPracticeLossNote) : 0) + 2 * kLossBoxMargin;
+  const int textWidth = std::max(TextWidth(message), practice ? TextWidth(kPracticeLossNote) : 0);
+  const int width = textWidth + 2 * kLossBoxMargin;
   const int left = (kViewSize - width) / 2;
   const Rect box{left, kLossBoxTop, left + width, kLossBoxTop + lines * kLossLineHeight + 2 * kLossBoxMargin};
   FillBox(box, kLossBoxFill);
   FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kLossBoxOutline);
   const int top = kLossBoxTop + kLossBoxMargin + 1;
-  DrawText(message, (kViewSize - TextWidth(message)) / 2, top, 0);
-  if (practice) DrawText(kPracticeLossNote, (kViewSize - TextWidth(kPracticeLossNote)) / 2, top + kLossLineHeight, 0);
+  DrawCentred(message, top);
+  if (practice) DrawCentred(kPracticeLossNote, top + kLossLineHeight);
 }
