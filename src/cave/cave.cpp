@@ -149,6 +149,7 @@ bool StartCave(bool restart) {
   Messages.pulseDirection = 1;
   Cave.heroExited = 0;
   Cave.heroLost = 0;
+  Cave.heroLostTo = LostToNothing;
   Cave.won = 0;
   Game.firstWorldLives = 5;
   Game.firstWorldScore = 0;

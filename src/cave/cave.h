@@ -35,6 +35,7 @@ struct CaveGrid {
   uint8_t exitOpen;
   uint8_t heroExited;
   uint8_t heroLost;  // an explosion reached the hero; until the next cave start
+  uint8_t heroLostTo;  // the HeroLossCause of the first explosion that reached the hero
   uint8_t won;       // the win was booked; until the next cave start
   Growth growth[2];  // indexed by GrowthKind
   int32_t tileSet;

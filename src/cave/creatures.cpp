@@ -136,7 +136,7 @@ void CreatureStep(int x, int y, int creature, RandomGenerator& random) {
   if (Game.freezeLeft > 0) return;
   Neighbourhood n = NeighbourScan(x, y);
   if (n.heroNear) {
-    Explode(Cave.heroX, Cave.heroY, PlainExplosion, true);
+    Explode(Cave.heroX, Cave.heroY, PlainExplosion, true, LostToCreature);
   } else if (n.deadlyNear) {
     Explode(x, y, creature == LeftCreature ? DiamondExplosion : PlainExplosion, true);
   } else if (creature == WanderCreature) {

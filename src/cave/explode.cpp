@@ -29,12 +29,12 @@ void Blast(uint8_t* layer, int x, int y, ExplosionKind kind) {
 
 }  // namespace
 
-void Explode(int x, int y, ExplosionKind kind, bool withSound) {
+void Explode(int x, int y, ExplosionKind kind, bool withSound, HeroLossCause cause) {
   // nextCells first, then cells: the scan meets the new Explosion cells it has not reached yet.
   Blast(Cave.nextCells, x, y, kind);
   Blast(Cave.cells, x, y, kind);
   int dx = Cave.heroX - x, dy = Cave.heroY - y;
-  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && !CaveIsWon()) LoseHero();
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && !CaveIsWon()) LoseHero(cause);
   if (withSound) CaveSound(8);
 }
 

@@ -189,7 +189,7 @@ void Walk(int direction) {
       SetPose(d);
     } else if (IsCreature(e)) {
       MoveHeroTo(t.t1);
-      Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
+      Explode(Cave.heroX, Cave.heroY, PlainExplosion, false, LostToCreature);
       CaveSound(2);
       SetPose(d);
     } else if (e == GateOpen) {

@@ -3,6 +3,7 @@
 #include "cave/cave.h"
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
+#include "cave/hero.h"
 #include "cave/tick.h"
 #include "data/level_table.h"
 
@@ -16,9 +17,18 @@ int32_t& LivesCounter() { return InFirstWorld() ? Game.firstWorldLives : Game.li
 
 bool CaveIsWon() { return Cave.heroExited || Cave.won; }
 
-void LoseHero() {
+void LoseHero(HeroLossCause cause) {
+  if (!Cave.heroLost) Cave.heroLostTo = cause;  // later blasts only go over the same remains
   Cave.heroLost = 1;
   PendingEvents.heroLost = true;
+}
+
+void GiveUpHero() {
+  // Until the next tick the blast in the hero's cell slides as the hero was drawn sliding: the
+  // way its pose says, whatever the last tick left in that cell.
+  const int heroCell = CellIndex(Cave.heroX, Cave.heroY);
+  if (ElementAt(Cave.cells, heroCell) == Hero) Put(Cave.motion, heroCell, HeroPose);
+  Explode(Cave.heroX, Cave.heroY, PlainExplosion, false, LostByGivingUp);
 }
 
 void ScoreDiamond() {
@@ -83,5 +93,5 @@ void PassSeconds(int seconds) {
 }
 
 void LoseHeroWhenTimeIsUp() {
-  if (Game.timeLeft < 1 && !CaveIsWon()) Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
+  if (Game.timeLeft < 1 && !CaveIsWon()) Explode(Cave.heroX, Cave.heroY, PlainExplosion, false, LostToTime);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cave/tick.h"
+
 // Read by the view for the hurry clock and the two messages over the playfield.
 struct CaveMessages {
   uint8_t hurry;          // timeLeft is below 11: the clock pulses
@@ -28,8 +30,10 @@ int32_t& LivesCounter();
 // The hero walked into the open exit (or the win was booked): from then on nothing can lose the
 // hero, so a cave is never both won and lost.
 bool CaveIsWon();
-// An explosion reached the hero: marked on the cave and reported.
-void LoseHero();
+// An explosion reached the hero: marked on the cave with the first cause, and reported.
+void LoseHero(HeroLossCause cause);
+// The player gives the hero up: it explodes silently where it stands.
+void GiveUpHero();
 
 void ScoreDiamond();
 // After every addition to the score: one more life when a multiple of 500 was passed.

@@ -61,7 +61,7 @@ void Fall(int x, int y, uint8_t c) {
   } else if (IsRound(b)) {
     if (c != FallingBlock) Roll(x, y, c);
   } else if (b == RightCreature || b == Hero) {
-    if (falling) Explode(x, y + 1, PlainExplosion, true);
+    if (falling) Explode(x, y + 1, PlainExplosion, true, b == Hero ? LostToFall : LostToBlast);
   } else if (b == LeftCreature) {
     if (falling) Explode(x, y + 1, DiamondExplosion, true);
   }
@@ -134,7 +134,7 @@ void HeavyObjectRule(int x, int y, uint8_t c, int secondsPassed) {
 }
 
 void HeroRule(int x, int y) {
-  if (NeighbourScan(x, y).deadlyNear) Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
+  if (NeighbourScan(x, y).deadlyNear) Explode(Cave.heroX, Cave.heroY, PlainExplosion, false, LostToGrowth);
 }
 
 void ElementRule(int x, int y, uint8_t c, const TickInput& input) {

@@ -9,6 +9,17 @@
 
 enum ExplosionKind { PlainExplosion, DiamondExplosion };
 
+// What took the hero, for the words the lost screen shows.
+enum HeroLossCause : uint8_t {
+  LostToNothing = 0,  // the hero is not lost
+  LostToTime,         // the clock ran out
+  LostToFall,         // something fell on the hero
+  LostToCreature,     // a creature touched the hero, or the hero walked into one
+  LostToBlast,        // an explosion (a bomb, Tnt, a creature blown up) reached the hero
+  LostToGrowth,       // the hero stood next to the deadly growth
+  LostByGivingUp,     // the player gave the hero up (the skull)
+};
+
 // What the tick is given: the hero's command the playing screen took from its input, and the
 // time and randomness the rules draw on.
 struct TickInput {
@@ -43,8 +54,8 @@ TickEvents CaveTick(const TickInput& input);
 TickEvents TakeCaveEvents();
 
 // The 3 x 3 explosion around (x, y), kept off the outermost rows and columns. Loses the hero when
-// it lies within one cell.
-void Explode(int x, int y, ExplosionKind kind, bool withSound);
+// it lies within one cell, to `cause`.
+void Explode(int x, int y, ExplosionKind kind, bool withSound, HeroLossCause cause = LostToBlast);
 
 // Every Tnt of the cave explodes, in reading order.
 void DetonateAll();

@@ -14,6 +14,7 @@
 #include "frame/graphics.h"
 #include "frame/kit/ticks.h"
 #include "frame/state_dump.h"
+#include "screens/leave_game.h"
 #include "screens/screen.h"
 #include "store/crc32.h"
 #include "store/player_name.h"
@@ -84,6 +85,9 @@ void GameApp::OnResume() {
   ResetTicks();  // time spent in the background is not game time
   FullRedraw = 1;
 }
+
+// Closing the window with progress not saved asks first; otherwise the program ends at once.
+bool GameApp::OnCloseAsked() { return !AskToSaveBeforeLeaving(LeaveIntent::CloseProgram); }
 
 void GameApp::DumpState(char* out, int capacity) const { WriteStateDump(out, capacity); }
 

@@ -10,6 +10,7 @@ struct GameApp final : KitApp {
   void OnExit() override;
   void OnSuspend() override;
   void OnResume() override;
+  bool OnCloseAsked() override;
   void OnKeyDown(int key) override;
   void OnKeyUp(int key) override;
   void OnStylusDown(int x, int y) override;

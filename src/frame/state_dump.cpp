@@ -6,11 +6,14 @@
 #include "cave/game_state.h"
 #include "cave/random.h"
 #include "frame/kit/kit.h"
+#include "screens/game_progress.h"
 #include "screens/screen.h"
+#include "screens/store_notice.h"
 #include "store/save_slots.h"
 #include "store/settings.h"
 #include "store/store_guard.h"
 #include "view/camera.h"
+#include "view/cave_messages.h"
 
 namespace {
 
@@ -96,6 +99,10 @@ void WriteStateDump(char* out, int capacity) {
   for (int slot = 0; slot < kSaveSlotCount; ++slot) slots[slot] = SlotUsed(slot) ? '1' : '0';
   dump.Line("slotsUsed", slots);
   dump.Line("notice", StoreNotice());
+  dump.Line("confirmation", ShownConfirmation());
+  dump.Line("lossMessage", LossMessage());
+  dump.Number("unsaved", GameHasUnkeptProgress() ? 1 : 0);
+  dump.Number("lastSlot", LastUsedSlot);
   dump.Number("width", Cave.width);
   dump.Number("height", Cave.height);
   char row[kCaveCells + 1];

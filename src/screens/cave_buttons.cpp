@@ -1,9 +1,8 @@
 #include "screens/cave_buttons.h"
 
 #include "audio/sound.h"
-#include "cave/cave.h"
 #include "cave/game_state.h"
-#include "cave/hero.h"
+#include "cave/level_rules.h"
 #include "cave/tick.h"
 #include "screens/cave_frames.h"
 #include "screens/screen.h"
@@ -12,6 +11,8 @@
 namespace {
 
 constexpr int kClickSound = 25;
+
+bool GiveUpConfirmed = false;
 
 int32_t ItemCount(int slot) { return slot == 1 ? Game.bombs : slot == 2 ? Game.hammers : Game.boots; }
 
@@ -25,11 +26,21 @@ void PressMenuButton() {
 void PressSkullButton() {
   if (Game.turnAngle != 0) return;  // refused while the cave turns, as a lever pull is
   PlaySound(kClickSound);
-  // Until the next tick the blast in the hero's cell slides as the hero was drawn sliding: the
-  // way its pose says, whatever the last tick left in that cell.
-  const int heroCell = CellIndex(Cave.heroX, Cave.heroY);
-  if (ElementAt(Cave.cells, heroCell) == Hero) Put(Cave.motion, heroCell, HeroPose);
-  Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);  // the hero is lost, a life forfeited
+  GoToScreen(GiveUpScreen, true);
+}
+
+void ForgetGiveUp() { GiveUpConfirmed = false; }
+
+void GiveUpOnReturn() {
+  GiveUpConfirmed = true;
+  GoToScreen(CavePlay, true);
+}
+
+void CarryOutGiveUp() {
+  // Only straight from the question's Ok: the cave may have been left another way since.
+  if (!GiveUpConfirmed || PreviousScreen != GiveUpScreen) return;
+  GiveUpConfirmed = false;
+  GiveUpHero();
   ApplyCaveEvents(TakeCaveEvents());
 }
 

@@ -15,6 +15,7 @@
 #include "data/level_table.h"
 #include "frame/kit/kit.h"
 #include "frame/kit/ticks.h"
+#include "screens/cave_buttons.h"
 #include "screens/input.h"
 #include "screens/screen.h"
 #include "screens/world_map_hooks.h"
@@ -142,6 +143,7 @@ void CavePlayFrame(bool first) {
     if (Cave.growth[GrowthOfDiamonds].active) PlayTrailedSound(9);
     if (Cave.growth[GrowthOfDeadly].active) PlayTrailedSound(22);
     MoveQueue.lastAcceptedMs = NowMs();
+    CarryOutGiveUp();
   }
   KeepCaveAlive(true, true);
 }

@@ -71,6 +71,10 @@ void DrawNameKeyboard();
 // A touch on the keyboard moves the cursor there and presses the key (with the click);
 // false when the touch is outside the keyboard.
 bool TouchNameKeyboard(int px, int py);
+// Types a character the on-screen keys lack (the space) at the end of the name.
+void TypeIntoName(char c);
+// The spaces at the end of the name, which nobody sees, are dropped.
+void TrimNameEnd();
 // The box of on-screen key 0 to 39, in reading order.
 Rect NameKeyBox(int key);
 // The on-screen key a typed key code stands for: letters, digits (the keypad's too), minus, and

@@ -1,7 +1,9 @@
 // The in-game menu's three confirmations: another world and back to the map, which cost a life
-// from a running cave, and leaving the game.
+// from a running cave, and leaving the game; and the skull's question before the hero is given up.
 #include "cave/game_state.h"
+#include "cave/level_rules.h"
 #include "screens/anchored_dialog.h"
+#include "screens/cave_buttons.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/world_map_hooks.h"
@@ -73,4 +75,22 @@ void ExitGameDraw(bool) {
 void ExitGameTouch(int px, int py) {
   if (OkHit(px, py)) GoToScreen(TitleMenu, true);  // left without saving
   if (CancelHit(px, py)) GoToScreen(GameMenu, true);
+}
+
+void GiveUpDraw(bool first) {
+  static const char* const kLines[] = {"   Are you sure?", " If you give up now", "  you will forfeit",
+                                       "      a life."};
+  // The practice world keeps its own lives, which cost nothing.
+  static const char* const kPracticeLines[] = {"   Are you sure?", " The cave starts", "  again. Practice",
+                                               " costs no life."};
+  if (first) ForgetGiveUp();
+  DrawHeader(kCurrentHeader);
+  DrawText("Give Up", ScreenAnchor[60].x, ScreenAnchor[60].y, 2);
+  DrawLines(61, InFirstWorld() ? kPracticeLines : kLines, 4);
+  DrawOkCancel();
+}
+
+void GiveUpTouch(int px, int py) {
+  if (OkHit(px, py)) GiveUpOnReturn();
+  if (CancelHit(px, py)) GoBack();
 }

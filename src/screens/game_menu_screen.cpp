@@ -8,6 +8,7 @@
 #include "cave/game_state.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
+#include "screens/leave_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_focus.h"
@@ -24,6 +25,7 @@ constexpr int kNextWorldPictures = 654;      // 654 to 656
 
 constexpr int kRowCount = 7;
 constexpr int kExploreRow = 4;
+constexpr int kExitRow = 6;
 constexpr int kLevelsPerWorld = 20;
 
 // Where each row leads (rows 0 and 1 decide by CaveOver and the level).
@@ -52,6 +54,11 @@ void ChooseRow(int row) {
         PlayTrailedSound(25);
         GoToScreen(ToMapScreen, true);
       }
+      break;
+    case kExitRow:
+      // With progress not saved the player is asked to save first, else only whether to leave.
+      PlayTrailedSound(25);
+      if (!AskToSaveBeforeLeaving(LeaveIntent::ToTitle)) GoToScreen(ExitGameScreen, true);
       break;
     default:
       PlayTrailedSound(25);

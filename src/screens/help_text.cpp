@@ -103,7 +103,8 @@ const HelpItem kHelpItems[kHelpItemCount] = {
                "cycle through the items until the desired one is highlighted. "},
     /* 4 */ {"Diamond",
                "The numbers here indicate the number of diamonds still needed before the exit will "
-               "open. "},
+               "open. Once it is open, a colon shows in front (:6): the diamonds still left in the cave, "
+               "each worth extra points. "},
     /* 5 */ {"Clock",
                "The numbers here indicate the seconds left before time runs out. "},
     /* 6 */ {"Boot",
@@ -113,8 +114,9 @@ const HelpItem kHelpItems[kHelpItemCount] = {
                "Objects kicked defy gravity. To kick an object, position yourself next to it, hold down "
                "the Action Button and select desired direction= towards the item you wish to kick. "},
     /* 7 */ {"Skull",
-               "If you click on the skull (or press Backspace) you will forfeit 1 life and be returned "
-               "to the beginning of the level you are playing. Use this if you become trapped. "},
+               "If you click on the skull (or press Backspace) and confirm, you will forfeit 1 life and be "
+               "returned to the beginning of the level you are playing. Use this if you become trapped. "
+               "In the practice world it costs no life. "},
     /* 8 */ {"Key",
                "The number here indicates how many keys you have of this color.  They only open doors "
                "that are the same color. "},

@@ -56,6 +56,12 @@ void PressKey(char key) {
 
 }  // namespace
 
+void TypeIntoName(char c) { PressKey(c); }
+
+void TrimNameEnd() {
+  for (int at = NameLength() - 1; at >= 0 && Game.playerName[at] == ' '; --at) Game.playerName[at] = 0;
+}
+
 void DrawNameKeyboard() {
   for (int row = 0; row < kKeyboardRows; ++row) {
     for (int column = 0; column < kKeyboardColumns; ++column) {

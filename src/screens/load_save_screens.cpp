@@ -1,17 +1,18 @@
 // Loading a game from a save slot and saving the running one into a slot. A loaded game starts
-// on the world map with its cave rebuilt from the level table; saving leaves the game for the
-// title menu, or for the high score list when the score entered it.
+// on the world map with its cave rebuilt from the level table; after a save the game goes on where
+// it was (or the leaving that asked for the save goes on).
 #include "cave/cave.h"
 #include "cave/game_state.h"
 #include "screens/anchored_dialog.h"
 #include "screens/cave_frames.h"
+#include "screens/game_progress.h"
+#include "screens/leave_game.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_focus.h"
 #include "screens/slot_list.h"
 #include "screens/world_map_hooks.h"
-#include "store/high_scores.h"
 #include "store/save_slots.h"
 
 namespace {
@@ -53,6 +54,7 @@ void LoadGameTouch(int px, int py) {
     SetUpHero(Game.hero);
     BeginCave(true);  // the stored level to start becomes the level and the map stands there
     MapWalkTarget = Game.level;  // the label names the level the hero stands on
+    MarkGameKept(slot);
     GoToScreen(WorldMap, true);
   }
   if (ButtonAtHit(kCancelLabel, kSlotCancelAnchor, px, py)) GoToScreen(TitleMenu, true);
@@ -62,13 +64,9 @@ void SaveGameDraw(bool) { DrawSlotScreen("Save Game", kSaveTitleAnchor); }
 
 void SaveGameTouch(int px, int py) {
   const int slot = TouchedSlot(px, py);
-  if (slot >= 0 && StoreGameInSlot(slot, Game)) {
-    GoToScreen(TitleMenu, true);
-    // A score that entered the table is shown first; its Ok then leads to the title menu.
-    if (SubmitScore(Game)) {
-      GoToScreen(HighScoresScreen, true);
-      ReturnScreen = TitleMenu;
-    }
+  // A save that failed stays here, with the store's notice saying why.
+  if (slot >= 0 && SaveGameInto(slot) && !GoOnLeavingAfterSave()) {
+    GoToScreen(CaveOver ? WorldMap : CavePlay, true);  // the game goes on where it was
   }
   if (ButtonAtHit(kCancelLabel, kSlotCancelAnchor, px, py)) GoBack();
 }

@@ -1,6 +1,7 @@
 // A fresh game and the hero's world.
 #include "screens/cave_frames.h"
 #include "screens/new_game.h"
+#include "screens/game_progress.h"
 
 #include <cstring>
 
@@ -48,4 +49,5 @@ void NewGame(int hero) {
   std::memset(Game.hintShown, 0, sizeof Game.hintShown);
   for (int level = 0; level <= kFirstLevel; ++level) SetMark(Game.unlocked, LevelOrder[level]);
   for (int cave : kWorldEntryCaves) SetMark(Game.unlocked, cave);
+  MarkGameKept(-1);  // nothing to save before something happens
 }

@@ -144,6 +144,7 @@ void NameEntryDraw(bool first) {
 
 void NameEntryTouch(int px, int py) {
   if (OkHit(px, py)) {
+    TrimNameEnd();
     GoToScreen(IntroPicture, true);
     PickNextHeader();
     // A hero's own name is what an empty name becomes: it is not the player's to keep.
@@ -160,8 +161,13 @@ void NameEntryFocus(FocusList& list) {
 }
 
 // Typed letters and digits go into the name through their key on the on-screen keyboard, and
-// Backspace through its delete key; Return confirms the name wherever the focus is on the keys.
+// Backspace through its delete key; a space is a character of the name (none at its start), not
+// a press of the focused key; Return confirms the name wherever the focus is on the keys.
 bool NameEntryKey(NavKey, int key) {
+  if (key == kKeySpace) {
+    if (Game.playerName[0] != 0) TypeIntoName(' ');
+    return true;
+  }
   const int onScreenKey = NameKeyOfTyped(key);
   if (onScreenKey >= 0) {
     TapCentre(NameKeyBox(onScreenKey));

@@ -29,6 +29,8 @@ enum ScreenId : int32_t {
   SaveGameScreen = 21,
   HelpScreen = 22,
   ExitGameScreen = 23,
+  LeaveGameScreen = 24,  // "Save before you go?" when the game is left with progress not saved
+  GiveUpScreen = 25,     // the skull's question before the hero is given up
   GameCompletedScreen = 27,
   AllDiamondsScreen = 28,
   ClosingPicture1 = 30,
@@ -67,3 +69,5 @@ void PickNextHeader();
 // The in-game menu's world arrows: from the map or the first world the map moves to the level at
 // once; from a running cave the another-world confirmation asks first.
 void JumpToWorld(int32_t level);
+// Ends the program at once: the kit shuts down and nothing more is drawn.
+void EndProgram();

@@ -40,6 +40,11 @@ void ToMapDraw(bool first);
 void ToMapTouch(int x, int y);
 void ExitGameDraw(bool first);
 void ExitGameTouch(int x, int y);
+// Leaving with progress not saved; giving the hero up by the skull.
+void LeaveGameDraw(bool first);
+void LeaveGameTouch(int x, int y);
+void GiveUpDraw(bool first);
+void GiveUpTouch(int x, int y);
 
 // Load and save.
 void LoadGameDraw(bool first);

@@ -16,8 +16,9 @@ void OkCancelFocus(FocusList& list);
 // World map: the arrows walk, Return enters, Escape opens the in-game menu.
 bool WorldMapKey(NavKey nav, int key);
 
-// The in-game menu.
+// The in-game menu, and the question before leaving with progress not saved.
 void GameMenuFocus(FocusList& list);
+void LeaveGameFocus(FocusList& list);
 
 // Load and save.
 void LoadGameFocus(FocusList& list);

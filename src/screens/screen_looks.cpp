@@ -3,7 +3,8 @@
 #include "screens/screen.h"
 
 PlayfieldLook PlayfieldLookOf(int32_t screen) {
-  return PlayfieldLook{.glitterInStep = screen == ExploreScreen, .messages = screen == CavePlay};
+  return PlayfieldLook{.glitterInStep = screen == ExploreScreen, .messages = screen == CavePlay,
+                       .lossMessage = screen == HeroLost};
 }
 
 StatusBarLook StatusBarLookOf(int32_t screen) {

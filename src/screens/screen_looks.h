@@ -6,7 +6,8 @@
 #include "view/playfield.h"
 #include "view/status_bar.h"
 
-// The playing screen adds its messages; explore mode holds the glitter in step.
+// The playing screen adds its messages, the hero-lost screen what took the hero; explore mode
+// holds the glitter in step.
 PlayfieldLook PlayfieldLookOf(int32_t screen);
 
 // The playing screen redraws only what changed; the world map and the screens of a running cave

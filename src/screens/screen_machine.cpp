@@ -5,6 +5,7 @@
 #include "cave/rotation.h"
 #include "screens/cave_frames.h"
 #include "screens/focus.h"
+#include "screens/game_progress.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_looks.h"
@@ -54,8 +55,8 @@ constexpr ScreenBranches kScreens[kScreenIdLimit] = {
     /* 21 */ {SaveGameDraw, SaveGameTouch},
     /* 22 */ {HelpDraw, HelpTouch},
     /* 23 */ {ExitGameDraw, ExitGameTouch},
-    /* 24 */ {nullptr, nullptr},
-    /* 25 */ {nullptr, nullptr},
+    /* 24 */ {LeaveGameDraw, LeaveGameTouch},
+    /* 25 */ {GiveUpDraw, GiveUpTouch},
     /* 26 */ {nullptr, nullptr},
     /* 27 */ {GameCompletedDraw, GameCompletedTouch},
     /* 28 */ {AllDiamondsDraw, AllDiamondsTouch},
@@ -87,7 +88,10 @@ void ScreenStep(int x, int y, bool touched) {
   }
   if (PreviousScreen == CavePlay && CurrentScreen != CavePlay) EndTurnOnLeaving();
   const bool first = PreviousScreen != CurrentScreen;
-  if (first) ResetFocus();
+  if (first) {
+    ResetFocus();
+    NoteScreenEntered(CurrentScreen);
+  }
   branches->draw(first);
   if (QuitRequested) return;  // the closing pictures shut the program down: nothing is left to draw on
   if (ShowsStatusBar(CurrentScreen)) {

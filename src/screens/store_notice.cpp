@@ -21,6 +21,10 @@ constexpr Pixel kNoticeFill = RGB565(248, 240, 208);
 char shownText[160];
 uint32_t shownSince = 0;
 
+char confirmation[32];
+bool confirmationShown = false;  // drawn once: its time runs from then
+uint32_t confirmationSince = 0;
+
 // Splits the text at spaces into lines of at most `width` characters: each line's start and
 // length; returns the line count.
 int WrapLines(const char* text, int width, int start[kMaxLines], int length[kMaxLines]) {
@@ -43,9 +47,37 @@ int WrapLines(const char* text, int width, int start[kMaxLines], int length[kMax
   return lines;
 }
 
+// The confirmation in a box just wide enough, centred near the top of the screen.
+void DrawConfirmation() {
+  if (confirmation[0] == 0) return;
+  if (!confirmationShown) {
+    confirmationShown = true;
+    confirmationSince = NowMs();
+  }
+  if (NowMs() - confirmationSince >= kConfirmationMs) {
+    confirmation[0] = 0;
+    FullRedraw = 1;
+    return;
+  }
+  const int width = static_cast<int>(std::strlen(confirmation)) * kAdvance + 2 * kMargin;
+  const int left = (DisplayWidth() - width) / 2;
+  const Rect box{left, kMargin, left + width, kMargin + kLineHeight + kMargin};
+  FillBox(box, kNoticeFill);
+  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kOutlineColour);
+  DrawText(confirmation, left + kMargin, kMargin + kMargin / 2 + 1, 0);
+}
+
 }  // namespace
 
+void ShowConfirmation(const char* text) {
+  std::snprintf(confirmation, sizeof confirmation, "%s", text);
+  confirmationShown = false;
+}
+
+const char* ShownConfirmation() { return confirmation; }
+
 void DrawStoreNotice() {
+  DrawConfirmation();
   const char* text = StoreNotice();
   if (text[0] == 0) return;
   if (std::strcmp(text, shownText) != 0) {

@@ -35,11 +35,6 @@ constexpr MenuArea kTitleAreas[5] = {
 // picture only gets what is left of the first one's time.
 int32_t ClosingSeconds = 0;
 
-void EndProgram() {
-  Shutdown();
-  QuitRequested = 1;
-}
-
 // Counts the frame's seconds; past the limit the program ends and nothing more is drawn.
 bool ClosingTimeUp(int32_t limit) {
   ClosingSeconds += TicksOf(1000);
@@ -49,6 +44,11 @@ bool ClosingTimeUp(int32_t limit) {
 }
 
 }  // namespace
+
+void EndProgram() {
+  Shutdown();
+  QuitRequested = 1;
+}
 
 void TitleMenuDraw(bool first) {
   if (first) {

@@ -1,6 +1,13 @@
 // Over the playfield on the playing screen: the clock that pulses while time runs short, and the
-// two short messages.
+// two short messages; on the hero-lost screen, what took the hero.
 #pragma once
 
-// Draws the hurry clock and whichever of "Exit opened" and "Bonus life!" are due.
+// Draws the hurry clock and whichever of "Exit opened" (with what the diamond counter shows from
+// then on) and "Bonus life!" are due.
 void DrawCaveMessages();
+
+// The words for what took the hero ("Out of time!", "Crushed!"...), "" while the hero is not lost.
+const char* LossMessage();
+// Draws LossMessage in a box over the playfield, and in the practice world that no life is lost.
+void DrawLossMessage();
+constexpr const char* kPracticeLossNote = "Practice: no life lost.";

@@ -217,6 +217,7 @@ void DrawPlayfield(PlayfieldLook look) {
   }
   if (Cave.heroExited) DrawExitedHero();
   if (look.messages) DrawCaveMessages();
+  if (look.lossMessage) DrawLossMessage();
 }
 
 void SnapshotPlayfield() {

@@ -14,6 +14,7 @@ int32_t HeroFrame();
 struct PlayfieldLook {
   bool glitterInStep;  // every glittering item shows the same picture (explore mode holds still)
   bool messages;       // the hurry clock and the cave's messages (the playing screen)
+  bool lossMessage;    // what took the hero (the hero-lost screen)
 };
 
 // Draws the view for this frame into the current target: background, cells, the hero after it

@@ -201,6 +201,48 @@ TEST_F(LevelRulesTest, NoExplosionLosesAHeroThatHasWon) {
   }
 }
 
+// The cave tells what took the hero, for the words the lost screen shows; the first cause stays
+// whatever blasts follow.
+TEST_F(LevelRulesTest, TheCaveReportsWhatTookTheHero) {
+  const struct {
+    const char* name;
+    const char* grid;
+    int ticks;  // 0: the clock runs out
+    HeroLossCause cause;
+  } kCases[] = {
+      {"ClockRanOut", "\n*****\n*\"!!*\n*****", 0, LostToTime},
+      {"BoulderFell", "\n*****\n*!%!*\n*! !*\n*!\"!*\n*****", 3, LostToFall},
+      {"CreatureBeside", "\n******\n*\"0!!*\n******", 2, LostToCreature},
+      {"DroppedBombNearby", "\n******\n*!5!!*\n*! !!*\n*!!\"!*\n******", 3, LostToBlast},
+      {"DeadlyGrowthBeside", "\n******\n*\"3!!*\n******", 2, LostToGrowth},
+  };
+  for (const auto& c : kCases) {
+    Play(c.grid);
+    EXPECT_EQ(Cave.heroLostTo, LostToNothing) << c.name;
+    if (c.ticks == 0) {
+      PlayFrame(0, true);
+      Game.timeLeft = 1;
+      PlayFrame(1000);
+    } else {
+      Tick(c.ticks);
+    }
+    EXPECT_TRUE(Cave.heroLost) << c.name;
+    EXPECT_EQ(Cave.heroLostTo, c.cause) << c.name << "\n" << Grid();
+    Explode(Cave.heroX, Cave.heroY, PlainExplosion, false, LostToCreature);
+    EXPECT_EQ(Cave.heroLostTo, c.cause) << c.name << ": a later blast does not change the cause";
+  }
+}
+
+TEST_F(LevelRulesTest, GivingUpLosesTheHeroAsTheSkullSays) {
+  Play("\n*****\n*\"!!*\n*****");
+  GiveUpHero();
+  CarryOut();
+  EXPECT_EQ(RequestedScreen, HeroLost);
+  EXPECT_EQ(Cave.heroLostTo, LostByGivingUp);
+  Play("\n*****\n*\"!!*\n*****");
+  EXPECT_EQ(Cave.heroLostTo, LostToNothing) << "a cave start forgets the last loss";
+}
+
 TEST_F(LevelRulesTest, FreezeCountsDownWithTheClock) {
   Play("\n*****\n*\"!!*\n*****");
   Game.freezeLeft = 2;

@@ -207,8 +207,8 @@ TEST_F(CaveScreensRun, AKeyOrAClickSkipsTheClosingPictures) {
   }
 }
 
-// Escape and P open the in-game menu from a running cave, F1 and H the hint, Backspace gives the
-// hero up as the skull does.
+// Escape and P open the in-game menu from a running cave, F1 and H the hint, Backspace asks, as the
+// skull does, before the hero is given up.
 TEST_F(CaveScreensRun, CaveKeysOpenTheMenuAndTheHintAndRestart) {
   GameRun run = Play(
       "wait 600\n"
@@ -216,7 +216,8 @@ TEST_F(CaveScreensRun, CaveKeysOpenTheMenuAndTheHintAndRestart) {
       "press 80\nwait 700\nexpect screen 19\ntap 100 58\nwait 700\nexpect screen 13\n"
       "press 112\nwait 700\nexpect screen 12\ntap 110 200\nwait 700\nexpect screen 13\n"
       "press 72\nwait 700\nexpect screen 12\ntap 110 200\nwait 700\nexpect screen 13\n"
-      "expect lives 5\npress 8\nwait 300\nexpect screen 14\nwait 4000\nexpect lives 4\n");
+      "expect lives 5\npress 8\nwait 700\nexpect screen 25\npress 13\nwait 700\nexpect screen 14\n"
+      "expect lossMessage You gave up.\nwait 4000\nexpect lives 4\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
 }
 

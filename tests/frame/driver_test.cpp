@@ -162,7 +162,7 @@ TEST(Driver, MalformedLineIsReportedWithItsNumberAndExitsTwo) {
       {"tap 10\n", "line 1"},
       {"press nowhere\n", "line 1"},
       {"# fine\nwait -5\n", "line 2"},
-      {"wait 10\ntype ann@\n", "line 2"},  // letters, digits and '-' only
+      {"wait 10\ntype ann@\n", "line 2"},  // letters, digits, spaces and '-' only
       {"type\n", "line 1"},
       {"press escape\npress ab\n", "line 2"},  // one letter is a key, two are no name
   };

@@ -3,8 +3,8 @@
 // the game saved into slot 2, the program closed; a second start loads slot 2 and plays the same
 // cave. The second: every menu screen reached by keys, and Escape backing out of each one that
 // has a way back. The third: from inside a cave, the in-game menu, explore mode and the question
-// before going back to the map, and the skull, by keys. All in both orientations, with a look at the focus on
-// each kind of screen.
+// before going back to the map, and the skull's question, by keys. All in both orientations, with
+// a look at the focus on each kind of screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,12 +44,8 @@ constexpr const char* kSaveByKeysAndClose =
     "# the focus rests on the first free slot, 0: down to slot 2\n"
     "press arrowdown\npress arrowdown\npress arrowdown\nwait 50\nshot SHOTS/keys_save.png\n"
     "press return\nwait 700\n"
-    "# the score entered the high scores: any key goes on to the title\n"
-    "expect screen 4\n"
-    "press space\nwait 700\nexpect screen 1\n"
-    "# Escape asks to close the program; Return on its Ok closes it\n"
-    "press escape\nwait 700\nexpect screen 9\n"
-    "press return\nwait 700\nexpect screen 30\n";
+    "# saved: the game goes on on the map\n"
+    "expect screen 11\nexpect confirmation Game saved\n";
 
 constexpr const char* kLoadByKeys =
     "wait 3000\nexpect screen 1\n"
@@ -68,7 +64,9 @@ TEST_P(KeyboardJourney, NewGameSavedAndLoadedAgain) {
   ASSERT_TRUE(CopyTestCavePack(dir));
   ChooseOrientation(dir, GetParam());
   GameRun first = RunScript(dir, ForOrientation(std::string(kNewGameByKeys) + kTestCaveRoute + kSaveByKeysAndClose +
-                                                    "dump " + dir.File("saved.txt") + "\n",
+                                                    "dump " + dir.File("saved.txt") + "\n" +
+                                                    "# nothing unsaved: the window closes without a question\n"
+                                                    "close\nwait 700\nexpect screen 99\n",
                                                 GetParam()));
   ASSERT_EQ(first.exitCode, 0) << first.errors;
   const std::string saved = dir.Read("saved.txt");
@@ -159,8 +157,13 @@ constexpr const char* kCaveScreensByKeys =
     "press arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 20\n"
     "press escape\nwait 700\nexpect screen 19\n"
     "press escape\nwait 700\nexpect screen 13\n"
-    "# Backspace is the skull: the hero is lost, at the cost of a life\n"
-    "press backspace\nwait 300\nexpect screen 14\n";
+    "# Backspace is the skull: it asks first, Escape is No; Return on its Ok gives the hero up\n"
+    "press backspace\nwait 700\nexpect screen 25\n"
+    "press tab\nwait 50\nshot SHOTS/keys_give_up.png\n"
+    "press escape\nwait 700\nexpect screen 13\nexpect lives 5\n"
+    "press backspace\nwait 700\nexpect screen 25\n"
+    "press return\nwait 700\nexpect screen 14\nexpect lossMessage You gave up.\n"
+    "shot SHOTS/keys_given_up.png\n";
 
 TEST_P(KeyboardJourney, TheCaveScreensMenuExploreAndBackToTheMapByKeys) {
   ScratchDir dir;

@@ -1,7 +1,7 @@
-// Journey: save, restart, load. The player starts a game as Juniper named ANNA, loses a life,
-// wins level 20, saves the game into slot 2 and sees the high scores; the program is started
-// again on the same directory and the game is loaded from slot 2: the same hero, name, score,
-// lives, level and progress marks, on the map, and the cave can be played on.
+// Journey: save, restart, load. The player starts a game as Juniper named ANNA, gives up a life by
+// the skull, wins level 20, saves the game into slot 2 from the map and plays on there; the program
+// is started again on the same directory and the game is loaded from slot 2: the same hero, name,
+// score, lives, level and progress marks, on the map, and the cave can be played on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,8 +26,9 @@ constexpr const char* kFirstRun =
     "tap 50 50\nwait 700\nexpect screen 11\n"
     "wait 2500\ntap 157 168\nwait 700\nexpect screen 12\n"
     "tap 110 200\nwait 600\nexpect screen 13\nexpect level 20\n"
-    "# the skull on the status bar: a life is lost and the cave starts again\n"
-    "tap 228 252\nwait 3500\nexpect screen 13\nexpect lives 4\n"
+    "# the skull on the status bar asks first; Ok: a life is lost and the cave starts again\n"
+    "tap 228 252\nwait 700\nexpect screen 25\n"
+    "tap 70 195\nwait 4200\nexpect screen 13\nexpect lives 4\n"
     "wait 600\n";
 
 constexpr const char* kSaveIntoSlot2 =
@@ -36,9 +37,8 @@ constexpr const char* kSaveIntoSlot2 =
     "tap 100 108\nwait 700\nexpect screen 21\n"
     "shot SHOTS/save_game_portrait.png\n"
     "tap 100 90\nwait 700\n"
-    "# the score entered the high score table: the list first, its Ok leads to the title\n"
-    "expect screen 4\n"
-    "tap 110 200\nwait 700\nexpect screen 1\n";
+    "# saved: the word on screen, and back on the map where the menu was opened\n"
+    "expect screen 11\nexpect confirmation Game saved\nexpect unsaved 0\n";
 
 constexpr const char* kLoadSlot2 =
     "# a new start: the title menu, Load Game, slot 2\n"

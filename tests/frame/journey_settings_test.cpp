@@ -112,7 +112,11 @@ TEST(Journey, SlotAndSettingsScreensInLandscape) {
       "tap 50 50\nwait 700\nexpect screen 11\n"
       "tap 308 228\nwait 700\nexpect screen 19\n"
       "tap 100 108\nwait 700\nexpect screen 21\n"
-      "tap 100 58\nwait 700\nexpect screen 1\n"
+      "tap 100 58\nwait 700\nexpect screen 11\n"
+      "# saved, the game goes on: the menu's Exit Game leads to the title\n"
+      "tap 308 228\nwait 700\nexpect screen 19\n"
+      "tap 100 220\nwait 700\nexpect screen 23\n"
+      "tap 70 195\nwait 700\nexpect screen 1\n"
       "tap 120 77\nwait 700\nexpect screen 5\nshot SHOTS/load_game_used_landscape.png\n"));
   EXPECT_EQ(run.exitCode, 0) << run.errors;
 }

@@ -16,7 +16,7 @@ namespace {
 
 // A saveslots.pdb holding a game in slot 2, from a real run.
 void SaveAGame(const ScratchDir& dir) {
-  GameRun run = RunScript(dir, std::string(kStartToMap) + kMapSaveIntoSlot2 + "expect screen 1\nexpect slotsUsed 00100000\n");
+  GameRun run = RunScript(dir, std::string(kStartToMap) + kMapSaveIntoSlot2 + "expect screen 11\nexpect slotsUsed 00100000\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
@@ -59,7 +59,7 @@ TEST(StoreSafety, ALinkedStoreStaysALinkAndItsTargetGetsTheNewContents) {
 
   GameRun run = RunScript(dir, std::string(kStartToMap) + "expect slotsUsed 00100000\n"
                                    "tap 228 310\nwait 700\ntap 100 108\nwait 700\nexpect screen 21\n"
-                                   "# slot 0 this time\ntap 100 58\nwait 700\nexpect screen 1\n"
+                                   "# slot 0 this time; the game goes on on the map\ntap 100 58\nwait 700\nexpect screen 11\n"
                                    "expect slotsUsed 10100000\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(fs::is_symlink(dir.File("saveslots.pdb")));

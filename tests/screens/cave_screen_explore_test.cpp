@@ -169,7 +169,7 @@ TEST_F(PlayingTouches, PlayfieldSteersAndTheBarActs) {
       {29, 297, CavePlay, 0, 0},           // the boot icon without boots
       {228, 310, GameMenu, 0, 2},          // menu
       {228, 280, HintsScreen, 0, 2},       // hint
-      {228, 250, HeroLost, 0, 2},          // skull: the hero is lost
+      {228, 250, GiveUpScreen, 0, 2},      // skull: asks before the hero is given up
   };
   for (const auto& c : kCases) {
     RequestedScreen = CavePlay;
@@ -237,7 +237,7 @@ TEST_F(PlayingTouches, FixedKeysPressTheBarsButtons) {
       {27, GameMenu},     // Escape
       {'P', GameMenu},    {19, GameMenu},  // Pause
       {112, HintsScreen},  // F1
-      {'H', HintsScreen}, {8, HeroLost},   // Backspace: the skull, a life forfeited
+      {'H', HintsScreen}, {8, GiveUpScreen},  // Backspace: the skull's question
       {'Q', CavePlay},    {9, CavePlay},
   };
   for (const auto& c : kCases) {

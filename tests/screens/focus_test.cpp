@@ -140,16 +140,30 @@ TEST_F(FocusTest, TypedLettersDigitsAndBackspaceEditTheNameWithTheKeysClick) {
   EXPECT_EQ(RequestedScreen, IntroPicture);
 }
 
-TEST_F(FocusTest, ArrowsWalkTheOnScreenKeysSpacePressesOneReturnConfirms) {
+// A space typed is a character of the name, never a press of Ok: none at the start, and the ones
+// at the end, which nobody sees, go when the name is confirmed.
+TEST_F(FocusTest, SpaceTypesASpaceInTheNameAndReturnConfirmsIt) {
   Enter(NameEntry);
   std::memset(Game.playerName, 0, sizeof Game.playerName);
+  Presses({kKeySpace, 'R', 'O', 'S', 'A', kKeySpace, '9', 'X', kKeySpace});
+  EXPECT_EQ(Name(), "ROSA 9X ");
+  EXPECT_EQ(RequestedScreen, NameEntry);
+  Press(13);
+  EXPECT_EQ(RequestedScreen, IntroPicture);
+  EXPECT_EQ(Name(), "ROSA 9X");
+}
+
+TEST_F(FocusTest, ArrowsWalkTheOnScreenKeysTheActionButtonPressesOneReturnConfirms) {
+  Enter(NameEntry);
+  std::memset(Game.playerName, 0, sizeof Game.playerName);
+  GameSettings.actionKeys[ActionButton] = kKeyShift;  // as by default
   Presses({kDown, kUp, kUp});  // Ok, then the key above it ('1'), then the one above that
   EXPECT_TRUE(Framed(NameKeyBox(21)));
   EXPECT_EQ(NameCursor.column, 1) << "the keyboard's cursor follows the focus";
   EXPECT_EQ(NameCursor.row, 2);
-  Press(kKeySpace);
+  Press(kKeyShift);
   EXPECT_EQ(Name(), "V");
-  Presses({kRight, kKeySpace});
+  Presses({kRight, kKeyShift});
   EXPECT_EQ(Name(), "VW");
   EXPECT_EQ(RequestedScreen, NameEntry);
   Press(13);

@@ -11,10 +11,13 @@
 #include "glyph_reader.h"
 #include "menu_fixture.h"
 #include "screens/dialogs.h"
+#include "screens/game_progress.h"
 #include "screens/screen.h"
+#include "screens/store_notice.h"
 #include "screens/world_map_hooks.h"
 #include "store/high_scores.h"
 #include "store/save_slots.h"
+#include "store/store_guard.h"
 
 namespace {
 
@@ -31,6 +34,8 @@ class SlotScreens : public MenuTest {
     StartTestCave("*****\n*\" #*\n*****", 20, 5);  // every row of the level table holds this cave
     ClearSaveSlots();
     ResetHighScores();
+    ClearStoreNotice();
+    ShowConfirmation("");
   }
   // A game as the save screen finds it.
   void SetGame(int hero, const char* name, int score, int lives, int level, int levelToStart) {
@@ -160,12 +165,19 @@ TEST_F(SlotScreens, EmptySlotOnlyClicksAndCancelLeadsToTheTitle) {
   EXPECT_EQ(ReturnScreen, LoadGameScreen);
 }
 
-TEST_F(SlotScreens, SavingStoresTheGameWritesTheFileAndLeavesForTheTitle) {
-  SetGame(0, "ANNA", 0, 4, 21, 21);
-  Enter(SaveGameScreen, GameMenu);
-  Tap(100, SlotY(5));
-  EXPECT_EQ(RequestedScreen, TitleMenu);
-  EXPECT_EQ(ReturnScreen, SaveGameScreen);
+// The game goes on where the menu was opened: the cave, or the map.
+TEST_F(SlotScreens, SavingStoresTheGameWritesTheFileAndTheGameGoesOn) {
+  for (uint8_t caveOver : {0, 1}) {
+    SetGame(0, "ANNA", 0, 4, 21, 21);
+    Enter(SaveGameScreen, GameMenu);
+    CaveOver = caveOver;
+    Tap(100, SlotY(5));
+    EXPECT_EQ(RequestedScreen, caveOver ? WorldMap : CavePlay);
+    EXPECT_EQ(ReturnScreen, SaveGameScreen);
+    EXPECT_STREQ(ShownConfirmation(), "Game saved");
+    EXPECT_EQ(LastUsedSlot, 5);
+    EXPECT_EQ(StoreNotice()[0], 0) << StoreNotice();
+  }
   ASSERT_TRUE(SlotUsed(5));
   GameState stored;
   ASSERT_TRUE(PeekSlotGame(5, stored));
@@ -190,21 +202,30 @@ TEST_F(SlotScreens, SavingOverAUsedSlotReplacesItWithoutAQuestion) {
   ASSERT_TRUE(PeekSlotGame(1, stored));
   EXPECT_STREQ(stored.playerName, "BEN");
   EXPECT_EQ(stored.hero, 1);
-  EXPECT_EQ(RequestedScreen, TitleMenu);
 }
 
-TEST_F(SlotScreens, ASavedScoreThatEntersTheTableShowsItAndItsOkLeadsToTheTitle) {
+// The game's entry in the high scores follows the saved score; the game goes on all the same.
+TEST_F(SlotScreens, ASavedScoreEntersTheTableAndTheGameGoesOn) {
   SetGame(0, "ANNA", 1250, 3, 25, 25);
   Enter(SaveGameScreen, GameMenu);
+  CaveOver = 0;
   Tap(100, SlotY(0));
-  EXPECT_EQ(RequestedScreen, HighScoresScreen);
-  EXPECT_EQ(ReturnScreen, TitleMenu);
+  EXPECT_EQ(RequestedScreen, CavePlay);
   EXPECT_EQ(HighScores.entries[0].score, 1250);
-  Settle();
-  ASSERT_EQ(CurrentScreen, HighScoresScreen);
-  Tap(110, 200);  // its Ok at anchor 19
-  Settle();
-  EXPECT_EQ(CurrentScreen, TitleMenu);
+  EXPECT_STREQ(HighScores.entries[0].name, "ANNA");
+}
+
+// A slot that cannot be written keeps the player on the list, with the store's notice and no word
+// of a save.
+TEST_F(SlotScreens, AFailedSaveStaysOnTheListWithTheReason) {
+  SetGame(0, "ANNA", 0, 4, 21, 21);
+  std::filesystem::create_directory(dir_ + "/saveslots.pdb");  // a folder where the file goes
+  Enter(SaveGameScreen, GameMenu);
+  Tap(100, SlotY(2));
+  EXPECT_EQ(RequestedScreen, SaveGameScreen);
+  EXPECT_FALSE(SlotUsed(2));
+  EXPECT_NE(StoreNotice()[0], 0);
+  EXPECT_STREQ(ShownConfirmation(), "");
 }
 
 TEST_F(SlotScreens, CancelOnTheSaveScreenGoesBackToTheGameMenu) {

@@ -5,8 +5,10 @@
 #include "cave/cave.h"
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
+#include "cave/level_rules.h"
 #include "data/level_table.h"
 #include "screen_fixture.h"
+#include "screens/cave_frames.h"
 #include "screens/input.h"
 #include "screens/screen.h"
 
@@ -18,7 +20,6 @@ constexpr int kTitleNewGame[2] = {120, 37};
 constexpr int kOk[2] = {70, 195};         // anchor 2
 constexpr int kCancel[2] = {150, 195};    // anchor 3
 constexpr int kSlotCancel[2] = {110, 195};  // anchor 20
-constexpr int kSkull[2] = {228, 250};
 
 int MenuRowY(int row) { return 38 + 28 * row + 14; }
 
@@ -178,11 +179,16 @@ class CaveEnds : public ScreenTest {
     ASSERT_EQ(CurrentScreen, CavePlay);
     ASSERT_EQ(CaveOver, 0);
   }
+  // The hero is lost on the playing screen (given up, as the skull's question does once answered).
+  void LoseTheHero() {
+    GiveUpHero();
+    ApplyCaveEvents(TakeCaveEvents());
+  }
 };
 
 TEST_F(CaveEnds, HeroLostFollowsWithoutFadeAndStartsOnTheNextFrame) {
   Play(25, 3);
-  Tap(kSkull[0], kSkull[1]);
+  LoseTheHero();
   EXPECT_EQ(RequestedScreen, HeroLost);
   ClearSoundTrail();
   Frame();
@@ -203,7 +209,7 @@ TEST_F(CaveEnds, HeroLostFollowsWithoutFadeAndStartsOnTheNextFrame) {
 
 TEST_F(CaveEnds, LosingTheLastLifeEndsTheGame) {
   Play(20, 1);
-  Tap(kSkull[0], kSkull[1]);
+  LoseTheHero();
   for (int i = 0; i < 250 && RequestedScreen == HeroLost; ++i) Frame();
   EXPECT_EQ(RequestedScreen, GameOverScreen);
   EXPECT_EQ(Game.lives, 0);

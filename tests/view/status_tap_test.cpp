@@ -8,6 +8,7 @@
 #include "cave/cave.h"
 #include "cave/game_state.h"
 #include "cave/hero.h"
+#include "cave/level_rules.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
@@ -132,26 +133,28 @@ TEST_F(StatusTapTest, MenuAndHintButtonsAskForTheirScreens) {
   }
 }
 
-TEST_F(StatusTapTest, SkullLosesTheHero) {
+// The skull asks first; the hero is given up only once the question is answered.
+TEST_F(StatusTapTest, SkullAsksBeforeTheHeroIsGivenUp) {
   for (bool landscape : {false, true}) {
     UseOrientation(landscape);
     SetCell(3, 2, Hero);
     RequestedScreen = CavePlay;
     CavePlayTouch(landscape ? 250 : 230, landscape ? 230 : 250);
-    EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Explosion);
-    EXPECT_EQ(Cave.cells[CellIndex(2, 1)], Explosion);
-    EXPECT_EQ(RequestedScreen, HeroLost);
+    EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Hero);
+    EXPECT_EQ(RequestedScreen, GiveUpScreen);
     EXPECT_EQ(Game.selectedItem, 2);
   }
 }
 
 // Through a door the hero arrives with only its pose telling its slide. Until the next tick the
-// skull's blast in the hero's cell slides on as the hero did; the one beside it rests in its cell.
-TEST_F(StatusTapTest, SkullBlastInTheHerosCellSlidesAsTheHeroDid) {
+// blast of a hero given up slides on in the hero's cell as the hero did; the one beside it rests
+// in its cell.
+TEST_F(StatusTapTest, GiveUpBlastInTheHerosCellSlidesAsTheHeroDid) {
   HeroPose = DirRight;
   SubTicks.slide = 12;
   DrawPlayfield(PlayfieldLookOf(CurrentScreen));
-  CavePlayTouch(230, 250);
+  GiveUpHero();
+  EXPECT_EQ(Cave.cells[CellIndex(2, 1)], Explosion);
   DrawPlayfield(PlayfieldLookOf(CurrentScreen));
   const int blast = ElementImage[Explosion];
   EXPECT_EQ(PictureAt(3 * 24 - 12, 50), blast);

@@ -41,11 +41,19 @@ constexpr NamedKey kNamedKeys[] = {
     {"arrowdown", 40}, {"delete", 46},     {"f1", 112},         {"minus", 189},
 };
 
-// The key code that types a character: letters (either case), digits and '-'; 0 for others.
+// The key code that types a character: letters (either case), digits, the space and '-'; 0 for
+// others.
 int KeyOfCharacter(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return c;
   return c == '-' ? 189 : 0;
+}
+
+// The words from `first` on, joined by single spaces: a text that may hold spaces.
+std::string RestOfLine(const std::vector<std::string>& words, size_t first) {
+  std::string text;
+  for (size_t i = first; i < words.size(); ++i) text += (i > first ? " " : "") + words[i];
+  return text;
 }
 
 bool ParseKey(const std::string& word, ScriptCommand& command) {
@@ -137,13 +145,14 @@ bool ParseLine(int line, const std::vector<std::string>& words, Script& script, 
     }
     return true;
   }
-  if (verb == "type" && n == 2) {
-    // Each character a press of its key: down, one frame, up.
-    for (char c : words[1]) {
+  if (verb == "type" && n >= 2) {
+    // Each character a press of its key: down, one frame, up. Words are typed with one space
+    // between them.
+    for (char c : RestOfLine(words, 1)) {
       ScriptCommand command = MakeInput(line, KitEvent::KeyDown);
       command.event.a = KeyOfCharacter(c);
       if (command.event.a == 0) {
-        why = "type takes letters, digits and '-'";
+        why = "type takes letters, digits, spaces and '-'";
         return false;
       }
       out.push_back(command);
@@ -188,12 +197,12 @@ bool ParseLine(int line, const std::vector<std::string>& words, Script& script, 
     out.push_back(command);
     return true;
   }
-  if (verb == "expect" && n == 3) {
+  if (verb == "expect" && n >= 3) {
     ScriptCommand command;
     command.kind = ScriptCommand::Expect;
     command.line = line;
     command.text = words[1];
-    command.value = words[2];
+    command.value = RestOfLine(words, 2);  // a value of several words, as a name
     out.push_back(command);
     return true;
   }
