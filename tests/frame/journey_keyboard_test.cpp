@@ -114,8 +114,8 @@ constexpr const char* kTitleScreensByKeys =
     "press escape\nwait 700\nexpect screen 1\n";
 
 constexpr const char* kMapScreensByKeys =
-    "# Right walks to the open neighbour, level 0, and Down back to level 20\n"
-    "wait 2500\npress arrowright\nwait 3000\nexpect level 0\n"
+    "# Up takes the fork into the practice world, level 0, and Down back to level 20\n"
+    "wait 2500\npress arrowup\nwait 3000\nexpect level 0\n"
     "press arrowdown\nwait 3000\nexpect level 20\n"
     "# Escape: the in-game menu; four arrows down to Help\n"
     "press escape\nwait 700\nexpect screen 19\n"
