@@ -2,6 +2,8 @@
 // and what is drawn where.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "screens/screen.h"
@@ -158,6 +160,35 @@ TEST_F(MapScreen, OpenLevelsShowAPointAndAllDiamondLevelsALargerOne) {
   EXPECT_NE(PictureAt(ScreenX(47) - 8, ScreenY(47) - 8), 570);
   EXPECT_NE(PictureAt(ScreenX(48), ScreenY(48)), 569);  // closed
   EXPECT_NE(PictureAt(ScreenX(48), ScreenY(48)), 570);
+}
+
+// A won cave's point is ringed, light inside and dark outside, so that finished caves show
+// even when diamonds were left behind; a cave that gave up all its diamonds keeps its larger point.
+TEST_F(MapScreen, WonCavesAreRingedOpenOnesAreNot) {
+  OpenLevels(40, 49);
+  SetMark(Game.completed, LevelOrder[48]);
+  SetMark(Game.completed, LevelOrder[47]);
+  SetMark(Game.allDiamonds, LevelOrder[47]);
+  StandOn(45);
+  Look(300, 700);
+  Frame();
+  // The point's picture covers (x - 2, y - 2) onwards: the ring shows left of it and above it.
+  const auto mapAt = [](int sx, int sy) {
+    return static_cast<int>(MapPixel(sx + MapState.camX - 140, sy + MapState.camY));
+  };
+  for (int level : {48, 46}) {
+    const int x = ScreenX(level), y = ScreenY(level);
+    const bool won = level == 48;
+    for (const auto& [dx, dy] : {std::pair{-4, 0}, std::pair{-5, 0}, std::pair{0, -4}, std::pair{0, -5}, std::pair{-3, -3}}) {
+      EXPECT_EQ(PictureAt(x + dx, y + dy) != mapAt(x + dx, y + dy), won) << level << " at " << dx << ", " << dy;
+    }
+    if (won) {
+      EXPECT_NE(PictureAt(x - 4, y), PictureAt(x - 5, y));  // light inside, dark outside
+      EXPECT_EQ(PictureAt(x - 6, y), mapAt(x - 6, y));
+    }
+    EXPECT_EQ(PictureAt(x - 2, y - 2), 569) << level;
+  }
+  EXPECT_EQ(PictureAt(ScreenX(47) - 7, ScreenY(47) - 7), 570);
 }
 
 class MapPictures : public MapScreen {
