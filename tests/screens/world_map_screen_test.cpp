@@ -162,6 +162,21 @@ TEST_F(MapScreen, OpenLevelsShowAPointAndAllDiamondLevelsALargerOne) {
   EXPECT_NE(PictureAt(ScreenX(48), ScreenY(48)), 570);
 }
 
+// The map holds still from its first frame: a point the player sees as the map opens is still
+// under the pointer when the click comes a moment later, and one click walks there.
+TEST_F(MapScreen, OneClickOnAPointSeenAsTheMapOpensWalksThere) {
+  OpenLevels(0, 21);
+  Game.level = 20;
+  MapWalkTarget = 20;
+  ResetMapView();  // as a new or loaded game opens the map
+  Frame();
+  const int x = ScreenX(0), y = ScreenY(0);
+  for (int i = 0; i < 15; ++i) Frame(20);  // the hand takes 300 ms
+  Tap(x, y);
+  EXPECT_EQ(MapWalkTarget, 0);
+  EXPECT_EQ(MapState.waypoint, 0);
+}
+
 // A won cave's point is ringed, light inside and dark outside, so that finished caves show
 // even when diamonds were left behind; a cave that gave up all its diamonds keeps its larger point.
 TEST_F(MapScreen, WonCavesAreRingedOpenOnesAreNot) {
