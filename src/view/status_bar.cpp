@@ -86,7 +86,8 @@ int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
 // The value of number i as cached (see BarCache).
 int32_t CachedForm(int i, const StatusBarLook& look) {
   const bool firstWorldCounters = InFirstWorld() && !look.gameTotals;
-  if (look.levelAhead != nullptr && i >= 2) {  // a cave not begun yet: its clock and its needs, empty hands
+  // A cave not begun yet: its clock and the diamonds it asks for, and empty hands.
+  if (look.levelAhead != nullptr && i >= 2) {
     if (i == 2) return NotNegative(look.levelAhead->timeLimit);
     if (i == 3) return NotNegative(look.levelAhead->diamondsNeeded);
     return 0;

@@ -96,7 +96,7 @@ class CaveScreensRun : public testing::Test {
       "tap 70 195\nwait 700\nexpect screen 2\n"
       "tap 70 195\nwait 700\nexpect screen 10\n"
       "tap 50 50\nwait 700\nexpect screen 11\n"
-      "wait 2500\ntap 163 205\nwait 700\nexpect screen 12\n"  // level 20's point once the view settled
+      "wait 2500\ntap 120 205\nwait 700\nexpect screen 12\n"  // level 20's point, the hero in the middle of the view
       "tap 110 200\nwait 600\nexpect screen 13\n"
       "expect level 20\n";
 

@@ -194,7 +194,8 @@ TEST_F(MapScreen, WonCavesAreRingedOpenOnesAreNot) {
   for (int level : {48, 46}) {
     const int x = ScreenX(level), y = ScreenY(level);
     const bool won = level == 48;
-    for (const auto& [dx, dy] : {std::pair{-4, 0}, std::pair{-5, 0}, std::pair{0, -4}, std::pair{0, -5}, std::pair{-3, -3}}) {
+    const std::pair<int, int> kRingPoints[] = {{-4, 0}, {-5, 0}, {0, -4}, {0, -5}, {-3, -3}};
+    for (const auto& [dx, dy] : kRingPoints) {
       EXPECT_EQ(PictureAt(x + dx, y + dy) != mapAt(x + dx, y + dy), won) << level << " at " << dx << ", " << dy;
     }
     if (won) {
