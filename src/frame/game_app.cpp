@@ -67,8 +67,10 @@ bool GameApp::OnInit() {
   SpliceCustomCaves();
 
   ResetTicks();
-  ArrowPadOrigin[0] = Landscape ? 244 : 1;
-  ArrowPadOrigin[1] = Landscape ? 141 : 244;
+  // The explore pad (72 x 74) sits in the playfield's bottom-right corner in both orientations,
+  // clear of every number of the status bar; explore mode scrolls far enough to uncover it.
+  ArrowPadOrigin[0] = 164;
+  ArrowPadOrigin[1] = 162;
   return true;
 }
 

@@ -1,5 +1,7 @@
 // The explore screen: the playfield scrolls under the arrow pad while the cave stands still;
 // leaving puts the view back where it was.
+#include <algorithm>
+
 #include "cave/cave_sound.h"
 #include "frame/kit/ticks.h"
 #include "screens/cave_frames.h"
@@ -37,12 +39,16 @@ constexpr PadPart kPadParts[5] = {
 
 int32_t SavedViewX, SavedViewY;
 
+// The pad covers the playfield from its origin to the bottom-right corner: the view may pass the
+// cave's right and bottom edges by that much, so that no cell stays hidden under it.
 void ScrollView(int32_t flags) {
+  const int32_t maxX = Camera.maxCamX + std::max(kViewSize - ArrowPadOrigin[0], 0);
+  const int32_t maxY = Camera.maxCamY + std::max(kViewSize - ArrowPadOrigin[1], 0);
   int32_t t = TicksOf(5);  // 200 pixels a second
-  if (flags & 1) Camera.camX = ClampCamera(Camera.camX - t, Camera.maxCamX);
-  if (flags & 4) Camera.camX = ClampCamera(Camera.camX + t, Camera.maxCamX);
-  if (flags & 2) Camera.camY = ClampCamera(Camera.camY - t, Camera.maxCamY);
-  if (flags & 8) Camera.camY = ClampCamera(Camera.camY + t, Camera.maxCamY);
+  if (flags & 1) Camera.camX = ClampCamera(Camera.camX - t, maxX);
+  if (flags & 4) Camera.camX = ClampCamera(Camera.camX + t, maxX);
+  if (flags & 2) Camera.camY = ClampCamera(Camera.camY - t, maxY);
+  if (flags & 8) Camera.camY = ClampCamera(Camera.camY + t, maxY);
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ void CaveKeyDown(int key) {
   }
 }
 
+// The arrows scroll; the Action Button, Escape, Return and Space go back to the cave.
 void ExploreKeyDown(int key) {
   if (IsKey(key, ActionLeft)) {
     ScrollFlags |= HeadLeft;
@@ -115,7 +116,7 @@ void ExploreKeyDown(int key) {
     ScrollFlags |= HeadUp;
   } else if (IsKey(key, ActionDown)) {
     ScrollFlags |= HeadDown;
-  } else if (IsKey(key, ActionButton)) {
+  } else if (IsKey(key, ActionButton) || key == kKeyEscape || key == kKeyReturn || key == kKeySpace) {
     PlayTrailedSound(25);
     GoToScreen(CavePlay, true);
     RestoreExploreView();

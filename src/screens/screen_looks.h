@@ -11,5 +11,6 @@
 PlayfieldLook PlayfieldLookOf(int32_t screen);
 
 // The playing screen redraws only what changed; the world map and the screens of a running cave
-// show the numbers, the map with the whole game's score and lives.
+// show the numbers, the map with the whole game's score and lives and the opening numbers of the
+// cave under the hero.
 StatusBarLook StatusBarLookOf(int32_t screen);

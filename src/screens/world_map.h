@@ -55,9 +55,13 @@ bool PathOpen(int to, int from);
 // is entered at 40 and left upwards at 47, and its loop is crossed over its join (59 to 40)
 // between its last two levels and the levels before 47.
 int NextStep(int from, int to);
-// The open level one step from `from` along the pathways whose point lies most nearly in the
-// direction (dx, dy) on the map, within a quarter turn of it; -1 when there is none.
-int NeighbourLevel(int from, int dx, int dy);
+// The arrows' way along the pathways. Left and Right: the nearest open level before (step -1) or
+// after (step +1) `from` in level order whose pathway is open; -1 when there is none.
+int LevelAlongPath(int from, int step);
+// Up and Down: where a pathway forks off the level order at `from` (the practice world off level
+// 20, the join of world 2's loop, the way up from world 2 at 47), the open level it leads to when
+// that lies up (dy < 0) or down (dy > 0) on the map; -1 when there is none.
+int BranchLevel(int from, int dy);
 // Heads the hero for the next level on the way to the walk target.
 void NextLeg();
 // Keeps the view on the map: the first world shows only the lower strip, the upper worlds only

@@ -8,7 +8,6 @@ extern int32_t MapWalkTarget;
 
 // A restarted cave (new game, loaded game, lost life): the map stands at that level next time.
 void RecentreWorldMap(int level);
-// The map stands at the game's level: no walk under way, the view's corner on the level's point;
-// the next frames put the hero back on its point and glide the view until the hero is in its
-// middle third.
+// The map stands at the game's level: no walk under way, the hero on the level's point in the
+// middle of the view (as far as the map's edges allow), nothing gliding.
 void ResetMapView();

@@ -1,5 +1,4 @@
 // Which level a map point picks, which pathways are open, and the way from level to level.
-#include <cmath>
 #include <cstdint>
 
 #include "cave/game_state.h"
@@ -89,24 +88,24 @@ int NextStep(int a, int b) {
   }
 }
 
-int NeighbourLevel(int from, int dx, int dy) {
-  if (from < 0 || from >= kLevelsPerGame) return -1;
-  const MapPoint here = MapPositions[from];
-  int best = -1;
-  double bestCosine = 0;
+int LevelAlongPath(int from, int step) {
+  if (from < 0 || from >= kLevelsPerGame || (step != 1 && step != -1)) return -1;
+  for (int level = from + step; level >= 0 && level < kLevelsPerGame; level += step) {
+    if (LevelOpen(level) && PathOpen(level, from)) return level;
+  }
+  return -1;
+}
+
+int BranchLevel(int from, int dy) {
+  if (from < 0 || from >= kLevelsPerGame || dy == 0) return -1;
+  // The levels a pathway joins to `from` are the first steps from it towards every level; those
+  // that are not its previous or next level are where the way forks.
   for (int to = 0; to < kLevelsPerGame; ++to) {
     if (to == from) continue;
-    // The first step towards some level is a neighbour; every neighbour is one.
     const int step = NextStep(from, to);
-    if (step != to || !LevelOpen(step) || !PathOpen(step, from)) continue;
-    const double ex = MapPositions[step].x - here.x, ey = MapPositions[step].y - here.y;
-    const double length = std::sqrt(ex * ex + ey * ey) * std::sqrt(double(dx * dx + dy * dy));
-    if (length == 0) continue;
-    const double cosine = (ex * dx + ey * dy) / length;
-    if (cosine > bestCosine) {
-      best = step;
-      bestCosine = cosine;
-    }
+    if (step == from - 1 || step == from + 1 || !LevelOpen(step) || !PathOpen(step, from)) continue;
+    const int rise = MapPositions[step].y - MapPositions[from].y;
+    if ((dy < 0 && rise < 0) || (dy > 0 && rise > 0)) return step;
   }
-  return best;
+  return -1;
 }

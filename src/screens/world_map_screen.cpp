@@ -65,7 +65,29 @@ void DrawMapPictures() {
   }
 }
 
-// Open levels show a point; a level whose cave gave up all its diamonds shows a larger one.
+bool Completed(int level) {
+  return level >= 0 && level < kLevelsPerGame && TestMark(Game.completed, LevelOrder[level]);
+}
+
+// A ring round a won cave's point: light inside, dark outside, to read on every ground.
+void DrawWonRing(int cx, int cy) {
+  constexpr Pixel kRingLight = RGB565(120, 255, 120);
+  constexpr Pixel kRingDark = RGB565(20, 60, 20);
+  for (int radius = 4; radius <= 5; ++radius) {
+    const Pixel colour = radius == 4 ? kRingLight : kRingDark;
+    const int side = radius - 2;  // half the length of the straight sides
+    HLine(cx - side, cy - radius, 2 * side + 1, colour);
+    HLine(cx - side, cy + radius, 2 * side + 1, colour);
+    VLine(cx - radius, cy - side, 2 * side + 1, colour);
+    VLine(cx + radius, cy - side, 2 * side + 1, colour);
+    for (int corner = 0; corner < 4; ++corner) {  // the corners cut by one pixel
+      PutPixel(cx + (corner & 1 ? side + 1 : -side - 1), cy + (corner & 2 ? radius - 1 : 1 - radius), colour);
+    }
+  }
+}
+
+// Open levels show a point; a won cave's point is ringed, and a cave that gave up all its
+// diamonds shows a larger point of its own.
 void DrawLevelPoints() {
   const int camX = MapState.camX, camY = MapState.camY;
   for (int level = 0; level < kLevelsPerGame; ++level) {
@@ -75,9 +97,10 @@ void DrawLevelPoints() {
     if (!LevelOpen(level)) continue;
     if (AllDiamondsCollected(level)) {
       DrawSurface(at.x - camX - 7, at.y - camY - 7, Images[kAllDiamondsPoint]);
-    } else {
-      DrawSurface(at.x - camX - 2, at.y - camY - 2, Images[kOpenPoint]);
+      continue;
     }
+    if (Completed(level)) DrawWonRing(at.x - camX, at.y - camY);
+    DrawSurface(at.x - camX - 2, at.y - camY - 2, Images[kOpenPoint]);
   }
 }
 
@@ -176,18 +199,16 @@ void WorldMapDraw(bool first) {
   DrawHero();
 }
 
-// The arrows walk to the neighbouring open level, from where the hero stands or, on a walk,
-// from its target; Return and Space act as a touch on the hero's own level; Escape as a touch
-// on the menu button.
+// Left and Right walk to the previous and next open level, Up and Down take the fork where a
+// pathway branches off, from where the hero stands or, on a walk, from its target; Return and
+// Space act as a touch on the hero's own level; Escape as a touch on the menu button.
 bool WorldMapKey(NavKey nav, int) {
-  constexpr struct {
-    NavKey nav;
-    int dx, dy;
-  } kWalks[4] = {{NavLeft, -1, 0}, {NavRight, 1, 0}, {NavUp, 0, -1}, {NavDown, 0, 1}};
-  for (const auto& walk : kWalks) {
-    if (nav != walk.nav) continue;
+  if (nav == NavLeft || nav == NavRight || nav == NavUp || nav == NavDown) {
     const bool walking = MapState.waypoint != -1 && MapWalkTarget >= 0;
-    const int level = NeighbourLevel(walking ? MapWalkTarget : Game.level, walk.dx, walk.dy);
+    const int from = walking ? MapWalkTarget : Game.level;
+    const int level = nav == NavLeft    ? LevelAlongPath(from, -1)
+                      : nav == NavRight ? LevelAlongPath(from, 1)
+                                        : BranchLevel(from, nav == NavUp ? -1 : 1);
     if (level >= 0) PickLevel(LevelPoint(level).x, LevelPoint(level).y);
     return true;
   }

@@ -127,14 +127,15 @@ void ClampMapCamera() {
 void ResetMapView() {
   MapState.labelX = MapState.labelY = 0;
   MapState.waypoint = -1;
+  MapState.scrollSpeedX = MapState.scrollSpeedY = 0;
+  // The view opens with the hero in its middle (as far as the map's edges allow), so that nothing
+  // glides under the pointer while the player picks a level.
   const MapPoint at = LevelPoint(Game.level);
-  MapState.camX = at.x;
-  MapState.camY = at.y;
+  MapState.camX = at.x - kMapViewSize / 2;
+  MapState.camY = at.y - kMapViewSize / 2;
   ClampMapCamera();
-  // The hero stands at the view's corner until the next frame puts it on its point; the
-  // camera then glides until the hero is inside the follow band.
-  MapState.heroX = MapState.camX;
-  MapState.heroY = MapState.camY;
+  MapState.heroX = at.x;
+  MapState.heroY = at.y;
   MapState.directionX = MapState.directionY = 0;
 }
 

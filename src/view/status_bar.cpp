@@ -84,8 +84,14 @@ void RestoreBar(int x, int y, int w, int h) {
 int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
 
 // The value of number i as cached (see BarCache).
-int32_t CachedForm(int i, bool gameTotals) {
-  const bool firstWorldCounters = InFirstWorld() && !gameTotals;
+int32_t CachedForm(int i, const StatusBarLook& look) {
+  const bool firstWorldCounters = InFirstWorld() && !look.gameTotals;
+  // A cave not begun yet: its clock and the diamonds it asks for, and empty hands.
+  if (look.levelAhead != nullptr && i >= 2) {
+    if (i == 2) return NotNegative(look.levelAhead->timeLimit);
+    if (i == 3) return NotNegative(look.levelAhead->diamondsNeeded);
+    return 0;
+  }
   switch (i) {
     case 0: return NotNegative(firstWorldCounters ? Game.firstWorldScore : Game.score);
     case 1: return NotNegative(firstWorldCounters ? Game.firstWorldLives : Game.lives);
@@ -165,7 +171,7 @@ void DrawStatusBar(StatusBarLook look) {
   }
   if (look.numbers) {
     for (int i = 0; i < kNumberCount; ++i) {
-      const int32_t value = CachedForm(i, look.gameTotals);
+      const int32_t value = CachedForm(i, look);
       if (full || value != Cache.numbers[i]) DrawNumber(i, value);
       Cache.numbers[i] = value;
     }

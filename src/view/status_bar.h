@@ -5,11 +5,16 @@
 
 #include <cstdint>
 
+struct LevelInfo;
+
 // How the screen being drawn shows the bar.
 struct StatusBarLook {
   bool onlyChanges;  // the playing screen: between full redraws only what changed is drawn again
   bool numbers;      // the ten numbers show (the world map and the screens of a running cave)
   bool gameTotals;   // the whole game's score and lives even in the first world (the world map)
+  // The world map: the cave under the hero, whose opening numbers the bar shows (its time, the
+  // diamonds it asks for, nothing carried) in place of the last cave played. nullptr elsewhere.
+  const LevelInfo* levelAhead;
 };
 
 // Draws the bar into the current target. The whole bar is repainted on a full redraw (FullRedraw

@@ -96,7 +96,7 @@ class CaveScreensRun : public testing::Test {
       "tap 70 195\nwait 700\nexpect screen 2\n"
       "tap 70 195\nwait 700\nexpect screen 10\n"
       "tap 50 50\nwait 700\nexpect screen 11\n"
-      "wait 2500\ntap 163 205\nwait 700\nexpect screen 12\n"  // level 20's point once the view settled
+      "wait 2500\ntap 120 205\nwait 700\nexpect screen 12\n"  // level 20's point, the hero in the middle of the view
       "tap 110 200\nwait 600\nexpect screen 13\n"
       "expect level 20\n";
 
@@ -151,8 +151,9 @@ TEST_F(CaveScreensRun, MenuExploreAndBackToTheMapForALife) {
       "wait 300\n"
       "tap 228 310\nwait 700\nexpect screen 19\nshot SHOTS/menu_from_cave.png\n"
       "tap 100 164\nwait 700\nexpect screen 17\n"
-      "stylus down 51 274\nwait 400\nshot SHOTS/explore_pressed_right.png\nstylus up 51 274\n"
-      "tap 37 280\nwait 700\nexpect screen 13\n"
+      // The explore pad stands over the playfield's bottom-right corner, at (164, 162).
+      "stylus down 214 192\nwait 400\nexpect screen 17\nshot SHOTS/explore_pressed_right.png\nstylus up 214 192\n"
+      "tap 200 198\nwait 700\nexpect screen 13\n"
       "tap 228 310\nwait 700\n"
       "tap 100 80\nwait 700\nexpect screen 20\n"
       "tap 70 195\nwait 700\nexpect screen 11\nexpect lives 4\nexpect level 20\n"
@@ -175,10 +176,10 @@ TEST_F(CaveScreensRun, StatusBarAndExploreInLandscape) {
       "press select\nwait 100\nexpect selectedItem 2\n"
       "shot SHOTS/status_bar_landscape.png\n"
       "tap 308 228\nwait 700\nexpect screen 19\n"
-      // The explore pad stands over the bar, at (244, 141).
+      // The explore pad stands over the playfield's bottom-right corner, clear of the bar.
       "tap 100 164\nwait 700\nexpect screen 17\n"
-      "stylus down 294 171\nwait 400\nshot SHOTS/explore_landscape.png\nstylus up 294 171\n"
-      "tap 280 177\nwait 700\nexpect screen 13\n");
+      "stylus down 214 192\nwait 400\nexpect screen 17\nshot SHOTS/explore_landscape.png\nstylus up 214 192\n"
+      "tap 200 198\nwait 700\nexpect screen 13\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors << Dump();
 }
 

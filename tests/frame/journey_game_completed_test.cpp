@@ -79,7 +79,7 @@ constexpr const char* kLoadAndWinTheLastCave =
     "tap 120 77\nwait 700\nexpect screen 5\n"
     "tap 120 58\nwait 700\nexpect screen 11\nexpect level 99\n"
     "# the hero's own point, the hint, the cave\n"
-    "wait 2500\ntap 163 160\nwait 700\nexpect screen 12\n"
+    "wait 2500\ntap 120 120\nwait 700\nexpect screen 12\n"
     "tap 110 200\nwait 600\nexpect screen 13\n"
     "# two steps: the diamond, then the open exit\n"
     "wait 600\npress right\nwait 300\npress right\nwait 400\nexpect screen 15\n"

@@ -112,8 +112,8 @@ constexpr const char* kTitleScreensByKeys =
     "press escape\nwait 700\nexpect screen 1\n";
 
 constexpr const char* kMapScreensByKeys =
-    "# Right walks to the open neighbour, level 0, and Down back to level 20\n"
-    "wait 2500\npress arrowright\nwait 3000\nexpect level 0\n"
+    "# Up takes the fork into the practice world, level 0, and Down back to level 20\n"
+    "wait 2500\npress arrowup\nwait 3000\nexpect level 0\n"
     "press arrowdown\nwait 3000\nexpect level 20\n"
     "# Escape: the in-game menu; four arrows down to Help\n"
     "press escape\nwait 700\nexpect screen 19\n"
@@ -150,8 +150,8 @@ constexpr const char* kCaveScreensByKeys =
     "press escape\nwait 700\nexpect screen 19\n"
     "press arrowdown\npress arrowdown\npress arrowdown\npress arrowdown\npress arrowdown\n"
     "press return\nwait 700\nexpect screen 17\n"
-    "# the Action Button leaves explore mode for the cave\n"
-    "press shift\nwait 700\nexpect screen 13\n"
+    "# Escape leaves explore mode for the cave\n"
+    "press escape\nwait 700\nexpect screen 13\n"
     "# the menu again, the second row: back to the map? Escape is No, Escape again resumes\n"
     "press escape\nwait 700\nexpect screen 19\n"
     "press arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 20\n"

@@ -22,9 +22,9 @@ constexpr const char* kFirstRun =
     "tap 174 168\ntap 174 168\ntap 174 168\ntap 174 168\ntap 174 168\ntap 174 168\ntap 174 168\n"
     "tap 66 114\ntap 102 132\ntap 102 132\ntap 66 114\n"
     "tap 70 195\nwait 700\nexpect screen 10\n"
-    "# the introduction; the map, once its view settled; Juniper's level 20 and its hint\n"
+    "# the introduction; the map; Juniper's level 20, in the middle of the view, and its hint\n"
     "tap 50 50\nwait 700\nexpect screen 11\n"
-    "wait 2500\ntap 157 168\nwait 700\nexpect screen 12\n"
+    "wait 2500\ntap 120 173\nwait 700\nexpect screen 12\n"
     "tap 110 200\nwait 600\nexpect screen 13\nexpect level 20\n"
     "# the skull on the status bar asks first; Ok: a life is lost and the cave starts again\n"
     "tap 228 252\nwait 700\nexpect screen 25\n"
@@ -68,7 +68,7 @@ TEST(Journey, SaveRestartAndLoadSlot2) {
 
   GameRun second = RunScript(dir, ShotsIntoBuildDir(std::string(kLoadSlot2) + "dump " + dir.File("loaded.txt") + "\n" +
                                             "# the map stands on level 20; its cave can be played again\n"
-                                            "wait 2500\ntap 157 168\nwait 700\nexpect screen 12\n"
+                                            "wait 2500\ntap 120 173\nwait 700\nexpect screen 12\n"
                                             "tap 110 200\nwait 600\nexpect screen 13\nexpect level 20\n"
                                             "expect lives 4\n"));
   ASSERT_EQ(second.exitCode, 0) << second.errors;

@@ -51,7 +51,7 @@ constexpr const char* kNextRun =
     "# a new game as Tobin; on the map, level 20: no hint screen any more\n"
     "tap 120 37\nwait 700\ntap 70 195\nwait 700\ntap 70 195\nwait 700\n"
     "tap 50 50\nwait 700\nexpect screen 11\n"
-    "wait 2500\ntap 163 205\nwait 700\nexpect screen 13\n"
+    "wait 2500\ntap 120 205\nwait 700\nexpect screen 13\n"
     "wait 600\nexpect heroX 1\n"
     "# the old right key (39) does nothing; the new one moves the hero right\n"
     "press 39\nwait 250\nexpect heroX 1\n"

@@ -87,7 +87,7 @@ const char* const kStartToMap =
     "tap 50 50\nwait 700\nexpect screen 11\n";
 
 const char* const kMapIntoLevel20 =
-    "wait 2500\ntap 163 205\nwait 700\nexpect screen 12\n"
+    "wait 2500\ntap 120 205\nwait 700\nexpect screen 12\n"
     "shot SHOTS/hints.png\n"
     "tap 110 200\nwait 600\nexpect screen 13\nexpect level 20\n";
 

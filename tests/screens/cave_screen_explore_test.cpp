@@ -29,12 +29,14 @@ std::string WideCave() {
   return grid;
 }
 
-// The pad at ArrowPadOrigin (1, 244): a point inside each part.
-constexpr int kLeftArrow[2] = {1 + 10, 244 + 30};
-constexpr int kRightArrow[2] = {1 + 50, 244 + 30};
-constexpr int kUpArrow[2] = {1 + 35, 244 + 10};
-constexpr int kDownArrow[2] = {1 + 35, 244 + 60};
-constexpr int kCentre[2] = {1 + 36, 244 + 36};
+// The pad at ArrowPadOrigin (164, 162), over the playfield's bottom-right corner: a point inside
+// each part.
+constexpr int kPadX = 164, kPadY = 162;
+constexpr int kLeftArrow[2] = {kPadX + 10, kPadY + 30};
+constexpr int kRightArrow[2] = {kPadX + 50, kPadY + 30};
+constexpr int kUpArrow[2] = {kPadX + 35, kPadY + 10};
+constexpr int kDownArrow[2] = {kPadX + 35, kPadY + 60};
+constexpr int kCentre[2] = {kPadX + 36, kPadY + 36};
 
 class Explore : public ScreenTest {
  protected:
@@ -74,20 +76,22 @@ TEST_F(Explore, ArrowsScrollTheViewTwoHundredPixelsASecond) {
     Frame(100);
     EXPECT_EQ(Camera.camX, startX_ + c.dx);
     EXPECT_EQ(Camera.camY, startY_ + c.dy);
-    EXPECT_EQ(PictureAt(1, 244), 574);  // the pad
-    EXPECT_EQ(PictureAt(1 + c.pictureX, 244 + c.pictureY), c.pressedPicture);
+    EXPECT_EQ(PictureAt(kPadX, kPadY), 574);  // the pad
+    EXPECT_EQ(PictureAt(kPadX + c.pictureX, kPadY + c.pictureY), c.pressedPicture);
     app_.OnStylusUp(c.arrow[0], c.arrow[1]);
     EXPECT_EQ(ScrollFlags, 0);
     EXPECT_EQ(CurrentScreen, ExploreScreen);
   }
 }
 
-TEST_F(Explore, ScrollingStopsAtTheCaveEdges) {
+// Right and down the view passes the cave's edges by the pad's reach into the playfield, so the
+// cave's last cells come out from under the pad; left and up it stops at the edges.
+TEST_F(Explore, ScrollingStopsWhereTheCaveCornerClearsThePad) {
   app_.OnStylusDown(kRightArrow[0], kRightArrow[1]);
   app_.OnStylusDown(kDownArrow[0], kDownArrow[1]);
   for (int i = 0; i < 50; ++i) Frame(100);
-  EXPECT_EQ(Camera.camX, Camera.maxCamX);
-  EXPECT_EQ(Camera.camY, Camera.maxCamY);
+  EXPECT_EQ(Camera.camX, Camera.maxCamX + 240 - kPadX);
+  EXPECT_EQ(Camera.camY, Camera.maxCamY + 240 - kPadY);
   app_.OnStylusUp(kDownArrow[0], kDownArrow[1]);
   app_.OnStylusDown(kLeftArrow[0], kLeftArrow[1]);
   app_.OnStylusDown(kUpArrow[0], kUpArrow[1]);
@@ -136,14 +140,25 @@ TEST_F(Explore, AnyLiftStopsTheScrolling) {
   EXPECT_EQ(Camera.camX, x);
 }
 
-TEST_F(Explore, ActionButtonReturnsToo) {
+// The way out by keys: the Action Button, and Escape, Return and Space as on every other screen.
+TEST_F(Explore, TheActionButtonEscapeReturnAndSpaceReturnToo) {
   GameSettings.actionKeys[ActionButton] = 16;
-  app_.OnStylusDown(kDownArrow[0], kDownArrow[1]);
-  Frame(500);
-  ASSERT_NE(Camera.camY, startY_);
-  app_.OnKeyDown(16);
-  EXPECT_EQ(RequestedScreen, CavePlay);
-  EXPECT_EQ(Camera.camY, startY_);
+  for (int key : {16, 27, 13, 32}) {
+    ShowScreen(ExploreScreen);
+    PreviousScreen = CavePlay;  // entered afresh
+    Frame();
+    app_.OnStylusDown(kDownArrow[0], kDownArrow[1]);
+    Frame(500);
+    app_.OnStylusUp(kDownArrow[0], kDownArrow[1]);
+    ASSERT_NE(Camera.camY, startY_);
+    app_.OnKeyDown(key);
+    EXPECT_EQ(RequestedScreen, CavePlay) << key;
+    EXPECT_EQ(Camera.camY, startY_) << key;
+    app_.OnKeyUp(key);
+  }
+  ShowScreen(ExploreScreen);
+  app_.OnKeyDown('Q');  // any other key stays
+  EXPECT_EQ(RequestedScreen, ExploreScreen);
 }
 
 class PlayingTouches : public ScreenTest {

@@ -36,8 +36,8 @@ void ScreenTest::SetUp() {
   FillSurface(0xFFFF);
   GraphicsLoaded = 1;
   Landscape = 0;
-  ArrowPadOrigin[0] = 1;
-  ArrowPadOrigin[1] = 244;
+  ArrowPadOrigin[0] = 164;  // as the game sets it: over the playfield's bottom-right corner
+  ArrowPadOrigin[1] = 162;
   Fading = WasFading = FadeAlpha = 0;
   FullRedraw = 0;
   QuitRequested = 0;

@@ -82,42 +82,46 @@ TEST_F(MapRules, PathwaysOpenWithinAWorldAndAcrossOnlyOverOpenLevels) {
   EXPECT_FALSE(PathOpen(30, 45));
 }
 
-// The arrows' walk: the open level one step along the pathways, in the arrow's direction on the
-// map. Tobin's level 0 lies up and to the right of his level 20, level 21 up and to the left;
-// Juniper's level 0 lies up, her level 21 up and to the right.
-TEST_F(MapRules, TheNeighbourInAnArrowsDirectionIsTheNextOpenLevelThatWay) {
+// Where the pathways fork off the level order, for both heroes: the practice world off level 20,
+// the join of world 2's loop and the way up from 47. Each fork is taken by the arrow that points
+// up or down towards it on the map; nowhere else do Up and Down lead anywhere.
+TEST_F(MapRules, TheBranchesAreTheForksOffTheLevelOrder) {
   const struct {
-    int hero;
-    bool level21Open;
-    int dx, dy;
-    int neighbour;
-  } kCases[] = {
-      {0, false, 1, 0, 0},   {0, false, 0, -1, 0},  {0, false, -1, 0, -1}, {0, false, 0, 1, -1},
-      {0, true, -1, 0, 21},  {0, true, 0, -1, 0},   {1, false, 0, -1, 0},  {1, false, 1, 0, -1},
-      {1, true, 1, 0, 21},   {1, true, -1, 0, 0},
-  };
-  for (const auto& c : kCases) {
-    UseHero(c.hero);
-    for (auto& byte : Game.unlocked) byte = 0;
-    OpenLevels(0, c.level21Open ? 21 : 20);
-    EXPECT_EQ(NeighbourLevel(20, c.dx, c.dy), c.neighbour)
-        << "hero " << c.hero << " (" << c.dx << ", " << c.dy << ") 21 open " << c.level21Open;
-  }
-  // World 2's loop: level 40 has three neighbours, 39 back to world 1, 41, and 59 over the join;
-  // an arrow straight towards one of them picks it. Level 42 is two steps away.
-  UseHero(0);
-  OpenLevels(0, 99);
-  const MapPoint from = MapPositions[40];
-  for (int level : {39, 41, 59, 42}) {
-    const int picked = NeighbourLevel(40, MapPositions[level].x - from.x, MapPositions[level].y - from.y);
-    if (level == 42) {
-      EXPECT_NE(picked, 42);
-    } else {
-      EXPECT_EQ(picked, level);
+    int from, dy, to;
+  } kForks[] = {{20, -1, 0}, {0, 1, 20}, {40, -1, 59}, {59, 1, 40}, {47, -1, 60}, {60, 1, 47}};
+  for (int hero : {0, 1}) {
+    UseHero(hero);
+    OpenLevels(0, 99);
+    for (int from = 0; from < kLevelsPerGame; ++from) {
+      for (int dy : {-1, 1}) {
+        int want = -1;
+        for (const auto& fork : kForks) {
+          if (fork.from == from && fork.dy == dy) want = fork.to;
+        }
+        EXPECT_EQ(BranchLevel(from, dy), want) << "hero " << hero << " from " << from << " dy " << dy;
+      }
     }
   }
-  EXPECT_EQ(NeighbourLevel(-1, 1, 0), -1);
-  EXPECT_EQ(NeighbourLevel(100, 1, 0), -1);
+  CloseLevel(59);
+  EXPECT_EQ(BranchLevel(40, -1), -1);  // a closed level is no way to go
+  EXPECT_EQ(BranchLevel(-1, -1), -1);
+  EXPECT_EQ(BranchLevel(100, 1), -1);
+}
+
+// Left and Right: the nearest open level before or after in level order whose pathway is open.
+TEST_F(MapRules, AlongThePathIsTheNearestOpenLevelInLevelOrder) {
+  OpenLevels(0, 30);
+  OpenLevels(40, 40);  // reached through the in-game menu's next-world arrow, 31 to 39 still closed
+  // From 40 the way back passes over closed levels only to level 20, which is always reachable.
+  const struct {
+    int from, step, to;
+  } kCases[] = {
+      {4, -1, 3}, {0, -1, -1}, {19, 1, 20}, {20, -1, 19}, {30, 1, -1}, {40, -1, 20}, {40, 1, -1},
+      {99, 1, -1}, {-1, 1, -1}, {100, -1, -1},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(LevelAlongPath(c.from, c.step), c.to) << c.from << " step " << c.step;
+  CloseLevel(25);
+  EXPECT_EQ(LevelAlongPath(24, 1), 26) << "a closed level within a world is passed over";
 }
 
 // Follows NextStep from one level to another.

@@ -2,6 +2,8 @@
 // and what is drawn where.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "screens/screen.h"
@@ -158,6 +160,51 @@ TEST_F(MapScreen, OpenLevelsShowAPointAndAllDiamondLevelsALargerOne) {
   EXPECT_NE(PictureAt(ScreenX(47) - 8, ScreenY(47) - 8), 570);
   EXPECT_NE(PictureAt(ScreenX(48), ScreenY(48)), 569);  // closed
   EXPECT_NE(PictureAt(ScreenX(48), ScreenY(48)), 570);
+}
+
+// The map holds still from its first frame: a point the player sees as the map opens is still
+// under the pointer when the click comes a moment later, and one click walks there.
+TEST_F(MapScreen, OneClickOnAPointSeenAsTheMapOpensWalksThere) {
+  OpenLevels(0, 21);
+  Game.level = 20;
+  MapWalkTarget = 20;
+  ResetMapView();  // as a new or loaded game opens the map
+  Frame();
+  const int x = ScreenX(0), y = ScreenY(0);
+  for (int i = 0; i < 15; ++i) Frame(20);  // the hand takes 300 ms
+  Tap(x, y);
+  EXPECT_EQ(MapWalkTarget, 0);
+  EXPECT_EQ(MapState.waypoint, 0);
+}
+
+// A won cave's point is ringed, light inside and dark outside, so that finished caves show
+// even when diamonds were left behind; a cave that gave up all its diamonds keeps its larger point.
+TEST_F(MapScreen, WonCavesAreRingedOpenOnesAreNot) {
+  OpenLevels(40, 49);
+  SetMark(Game.completed, LevelOrder[48]);
+  SetMark(Game.completed, LevelOrder[47]);
+  SetMark(Game.allDiamonds, LevelOrder[47]);
+  StandOn(45);
+  Look(300, 700);
+  Frame();
+  // The point's picture covers (x - 2, y - 2) onwards: the ring shows left of it and above it.
+  const auto mapAt = [](int sx, int sy) {
+    return static_cast<int>(MapPixel(sx + MapState.camX - 140, sy + MapState.camY));
+  };
+  for (int level : {48, 46}) {
+    const int x = ScreenX(level), y = ScreenY(level);
+    const bool won = level == 48;
+    const std::pair<int, int> kRingPoints[] = {{-4, 0}, {-5, 0}, {0, -4}, {0, -5}, {-3, -3}};
+    for (const auto& [dx, dy] : kRingPoints) {
+      EXPECT_EQ(PictureAt(x + dx, y + dy) != mapAt(x + dx, y + dy), won) << level << " at " << dx << ", " << dy;
+    }
+    if (won) {
+      EXPECT_NE(PictureAt(x - 4, y), PictureAt(x - 5, y));  // light inside, dark outside
+      EXPECT_EQ(PictureAt(x - 6, y), mapAt(x - 6, y));
+    }
+    EXPECT_EQ(PictureAt(x - 2, y - 2), 569) << level;
+  }
+  EXPECT_EQ(PictureAt(ScreenX(47) - 7, ScreenY(47) - 7), 570);
 }
 
 class MapPictures : public MapScreen {

@@ -181,14 +181,10 @@ TEST_F(MapWalk, TheFirstWorldIsSeenOnTheLowerStripAlone) {
 
 TEST_F(MapWalk, TheCameraGlidesUntilTheHeroIsInTheMiddleThird) {
   OpenLevels(0, 99);
-  Game.level = 80;  // the first hero's level 80 stands at (421, 412), far from the view's limits
-  MapWalkTarget = 80;
-  ResetMapView();
-  EXPECT_EQ(MapState.camX, 380);  // the view's corner on the point, held to the upper picture
-  EXPECT_EQ(MapState.camY, 412);
+  StandOn(80);  // the first hero's level 80 stands at (421, 412), far from the view's limits
+  MapState.camX = 380;  // the hero at the view's corner
+  MapState.camY = 412;
   Frame(20);
-  EXPECT_EQ(MapState.heroX, 421);  // the hero is back on its point
-  EXPECT_EQ(MapState.heroY, 412);
   for (int i = 0; i < 10; ++i) Frame(20);
   EXPECT_EQ(MapState.camX, 360);  // 2 pixels per 20 ms
   EXPECT_EQ(MapState.camY, 392);
@@ -200,6 +196,28 @@ TEST_F(MapWalk, TheCameraGlidesUntilTheHeroIsInTheMiddleThird) {
   for (int screen : {ScreenX(80), ScreenY(80)}) {
     EXPECT_GE(screen, 80);
     EXPECT_LE(screen, 160);
+  }
+}
+
+// A new, loaded or restarted game shows the hero in the middle of the view at once, so that the
+// map holds still under the pointer from the first frame; at the map's edges the view stops there.
+TEST_F(MapWalk, ResettingTheViewShowsTheHeroAtOnceWithNothingGliding) {
+  OpenLevels(0, 99);
+  const struct {
+    int level, camX, camY;
+  } kCases[] = {{80, 301, 292}, {20, 401, 1294}, {14, 520, 1294}, {60, 269, 610}};
+  for (const auto& c : kCases) {
+    Game.level = c.level;
+    MapWalkTarget = c.level;
+    MapState.scrollSpeedX = MapState.scrollSpeedY = 2;
+    ResetMapView();
+    EXPECT_EQ(MapState.camX, c.camX) << c.level;
+    EXPECT_EQ(MapState.camY, c.camY) << c.level;
+    EXPECT_EQ(MapState.heroX, MapPositions[c.level].x);
+    EXPECT_EQ(MapState.heroY, MapPositions[c.level].y);
+    for (int i = 0; i < 50; ++i) Frame(20);
+    EXPECT_EQ(MapState.camX, c.camX) << c.level << " glides";
+    EXPECT_EQ(MapState.camY, c.camY) << c.level << " glides";
   }
 }
 
@@ -244,8 +262,8 @@ TEST_F(MapWalk, ResettingTheViewStopsTheWalk) {
   EXPECT_EQ(MapState.directionY, 0);
   EXPECT_EQ(MapState.labelX, 0);
   EXPECT_EQ(MapState.labelY, 0);
-  EXPECT_EQ(MapState.camX, 380);  // (555, 1270) held to the upper picture
-  EXPECT_EQ(MapState.camY, 1270);
+  EXPECT_EQ(MapState.camX, 380);  // (555, 1270) in the middle, held to the upper picture
+  EXPECT_EQ(MapState.camY, 1150);
   Frame();
   EXPECT_EQ(Game.level, 30);
   EXPECT_EQ(MapState.heroX, 555);

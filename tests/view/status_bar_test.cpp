@@ -140,6 +140,43 @@ TEST_F(StatusBarTest, FirstWorldCountersExceptOnTheMap) {
   EXPECT_EQ(At(146, 289), SmallGlyphColour(3));
 }
 
+// On the map the bar tells what the cave under the hero asks for, not what the last cave left:
+// its time and its diamonds, and nothing carried yet. The score and lives stay the game's.
+TEST_F(StatusBarTest, TheMapShowsTheOpeningNumbersOfTheCaveUnderTheHero) {
+  BuildLevelOrder(0);
+  const int savedRowCount = LevelRowCount;
+  LevelRowCount = kMaxLevelRows;
+  const LevelInfo savedRows[2] = {LevelTable[LevelOrder[30]], LevelTable[LevelOrder[31]]};
+  LevelTable[LevelOrder[30]].timeLimit = 87;
+  LevelTable[LevelOrder[30]].diamondsNeeded = 6;
+  LevelTable[LevelOrder[31]].timeLimit = 45;
+  LevelTable[LevelOrder[31]].diamondsNeeded = 12;
+  Game.score = 1305;
+  Game.timeLeft = 3;  // what the last cave left
+  Game.diamondsNeeded = 0;
+  Game.diamondsCollected = 9;
+  Game.bombs = 4;
+  Game.keys[2] = 7;
+  CurrentScreen = WorldMap;
+  Draw(true);
+  ExpectSmall(95, 240 + 49, "1305");
+  ExpectSmall(142, 240 + 66, "87");
+  ExpectSmall(95, 240 + 66, "6");
+  EXPECT_EQ(At(43, 256), LargeGlyphColour(0));
+  EXPECT_EQ(At(199, 240 + 52), LargeGlyphColour(0));
+  Game.level = 31;  // the hero walked on
+  Draw(false);
+  ExpectSmall(142, 240 + 66, "45");
+  ExpectSmall(95, 240 + 66, "12");
+  CurrentScreen = CavePlay;  // in the cave, the cave's own numbers again
+  Draw(true);
+  ExpectSmall(142, 240 + 66, "3");
+  ExpectSmall(95, 240 + 66, ":3");
+  LevelTable[LevelOrder[30]] = savedRows[0];
+  LevelTable[LevelOrder[31]] = savedRows[1];
+  LevelRowCount = savedRowCount;
+}
+
 TEST_F(StatusBarTest, NumbersOnlyOnTheGameScreens) {
   Game.score = 123;
   Game.bombs = 4;
