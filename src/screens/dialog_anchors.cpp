@@ -40,7 +40,7 @@ const AnchorPoint ScreenAnchor[kAnchorCount] = {
     /* 34 */ { 41, 121},  // show-hints option 0 picture and touch box (59 x 24)
     /* 35 */ {100, 121},  // show-hints option 1 picture and touch box (41 x 24)
     /* 36 */ {141, 121},  // show-hints option 2 picture and touch box (59 x 24)
-    /* 37 */ { 45,  35},  // restart warning, first line (clear of the header band)
+    /* 37 */ { 45,  35},  // not used
     /* 38 */ { 40, 157},  // define-controls picture and touch box (83 x 31)
     /* 39 */ { 55,  10},  // title "Define Controls"
     /* 40 */ { 44, 162},  // button "Select Control Method"

@@ -65,6 +65,10 @@ class FocusTest : public MenuTest {
   std::string Name() const { return std::string(Game.playerName, strnlen(Game.playerName, sizeof Game.playerName)); }
 };
 
+bool SameBox(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 const Rect kNewGameArea{75, 25, 165, 50};
 const Rect kLoadGameArea{62, 65, 178, 90};
 const Rect kExitArea{62, 185, 179, 216};
@@ -204,6 +208,38 @@ TEST_F(FocusTest, SettingsRowsChangeWithLeftAndRightAndPassTheFocusOnAtTheirEnds
   EXPECT_EQ(GameSettings.orientation, 1);
   Press(13);
   EXPECT_EQ(RequestedScreen, DefineControls);
+}
+
+// On the settings screen Left and Right between the buttons go to the one beside, and no
+// highlight covers Ok or Cancel nor theirs another area: the frame runs three pixels outside.
+TEST_F(FocusTest, SettingsButtonsNeighbourOkAndCancelAndNoHighlightCoversThem) {
+  Enter(SettingsScreen);
+  const Rect ok = ButtonBox(60, 192, kOkLabel), cancel = ButtonBox(140, 192, kCancelLabel);
+  const Rect controls{40, 157, 123, 188}, orientation{128, 145, 208, 188};
+  Press(kRight);
+  EXPECT_TRUE(Framed(cancel));
+  Press(kLeft);
+  EXPECT_TRUE(Framed(ok)) << "not the controls picture above";
+  Press(kRight);
+  Press(kUp);
+  EXPECT_TRUE(Framed(orientation));
+  GameSettings.orientation = 1;  // Left on the pair passes the focus on once the left box is chosen
+  Press(kLeft);
+  EXPECT_TRUE(Framed(controls));
+  const FocusList& list = CurrentFocusList();
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (int i = 0; i < list.count; ++i) {
+    const Rect& a = list.areas[i];
+    const Rect frame{a.left - 3, a.top - 3, a.right + 3, a.bottom + 3};
+    for (const Rect& button : {ok, cancel}) {
+      const bool itself = SameBox(a, button);
+      EXPECT_FALSE(!itself && overlap(frame, button)) << "area " << i << " frames over a button";
+      const Rect buttonFrame{button.left - 3, button.top - 3, button.right + 3, button.bottom + 3};
+      EXPECT_FALSE(!itself && overlap(buttonFrame, a)) << "a button frames over area " << i;
+    }
+  }
 }
 
 TEST_F(FocusTest, EscapeWhileAKeyIsAwaitedStopsTheWaitAndThenLeavesTheControls) {
