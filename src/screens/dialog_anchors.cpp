@@ -20,8 +20,8 @@ const AnchorPoint ScreenAnchor[kAnchorCount] = {
     /* 14 */ { 74,  74},  // name box, top-left
     /* 15 */ {173,  96},  // name box, bottom-right
     /* 16 */ { 78,  78},  // the name being entered
-    /* 17 */ {128, 192},  // introduction picture: controls area, top-left
-    /* 18 */ {208, 220},  // introduction picture: controls area, bottom-right (exclusive)
+    /* 17 */ { 80, 162},  // introduction picture: controls area, top-left (between the heroes)
+    /* 18 */ {160, 190},  // introduction picture: controls area, bottom-right (exclusive)
     /* 19 */ {100, 192},  // the single Ok button of one-button screens
     /* 20 */ {100, 186},  // the single Cancel button of the slot lists and the help screen
     /* 21 */ { 80,  10},  // title "Load Game"

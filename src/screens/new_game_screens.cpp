@@ -185,7 +185,7 @@ bool NameEntryKey(NavKey, int key) {
 void IntroPictureDraw(bool) { DrawSurface(0, 0, Images[kIntroPicture]); }
 
 // Around the words that ask for a touch: anywhere outside the controls area leads to the map.
-constexpr Rect kIntroContinueBox{12, 195, 104, 219};
+constexpr Rect kIntroContinueBox{64, 210, 176, 230};
 
 // The controls area and the rest of the picture, which leads on to the map (the default).
 void IntroPictureFocus(FocusList& list) {
