@@ -13,6 +13,7 @@
 #include "frame/frame_state.h"
 #include "frame/graphics.h"
 #include "frame/kit/ticks.h"
+#include "frame/orientation.h"
 #include "frame/state_dump.h"
 #include "screens/screen.h"
 #include "store/crc32.h"
@@ -31,7 +32,7 @@ GameApp::GameApp() {
   BuildCrcTable();
   LoadAllStores();
   title = "Delvers";
-  orientation = GameSettings.orientation != 0 ? 3 : 0;
+  orientation = OrientationOfSettings();
   Landscape = orientation;
   width = 240;
   height = 320;
@@ -66,8 +67,7 @@ bool GameApp::OnInit() {
   SpliceCustomCaves();
 
   ResetTicks();
-  ArrowPadOrigin[0] = Landscape ? 244 : 1;
-  ArrowPadOrigin[1] = Landscape ? 141 : 244;
+  PlaceArrowPad();
   return true;
 }
 

@@ -218,6 +218,10 @@ void ChooseMethod(int method) {
 
 }  // namespace
 
+bool InSettingsFamily(int32_t screen) {
+  return screen == SettingsScreen || screen == DefineControls || screen == ControlMethodScreen;
+}
+
 void SettingsDraw(bool first) {
   if (first) {
     RestartWarning = 0;

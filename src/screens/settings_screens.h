@@ -8,3 +8,7 @@
 extern Settings SettingsCopy;
 
 inline void TakeSettingsCopy() { SettingsCopy = GameSettings; }
+
+// The settings screen, "Define Controls" and "Control Method", among which the player moves
+// before the settings are left.
+bool InSettingsFamily(int32_t screen);

@@ -1,0 +1,28 @@
+#include "frame/orientation.h"
+
+#include "frame/graphics.h"
+#include "frame/kit/kit.h"
+#include "screens/screen.h"
+#include "screens/settings_screens.h"
+#include "store/settings.h"
+#include "view/view_state.h"
+
+int32_t OrientationOfSettings() { return GameSettings.orientation != 0 ? 3 : 0; }
+
+void PlaceArrowPad() {
+  ArrowPadOrigin[0] = Landscape ? 244 : 1;
+  ArrowPadOrigin[1] = Landscape ? 141 : 244;
+}
+
+// The playfield stays the 240 x 240 square at the top left in both orientations: a cave in
+// progress keeps its view, and the next cave start centres the camera for the new screen.
+void FollowOrientationSetting() {
+  const int32_t wanted = OrientationOfSettings();
+  if (wanted == Landscape || InSettingsFamily(RequestedScreen)) return;
+  if (!SetOrientation(wanted)) FatalError("Out of memory");
+  Landscape = wanted;
+  FitFadeSurfaces();
+  ShowTwinImages();
+  PlaceArrowPad();
+  FullRedraw = 1;
+}
