@@ -19,7 +19,7 @@ void PlaceArrowPad() {
 void FollowOrientationSetting() {
   const int32_t wanted = OrientationOfSettings();
   if (wanted == Landscape || InSettingsFamily(RequestedScreen)) return;
-  if (!SetOrientation(wanted)) FatalError("Out of memory");
+  if (!SetOrientation(wanted)) return;  // no room for the new shape: the next start takes it
   Landscape = wanted;
   FitFadeSurfaces();
   ShowTwinImages();
