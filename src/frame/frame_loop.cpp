@@ -3,6 +3,7 @@
 #include "frame/game_app.h"
 #include "frame/graphics.h"
 #include "frame/kit/ticks.h"
+#include "frame/orientation.h"
 #include "screens/screen.h"
 #include "view/view_state.h"
 
@@ -47,6 +48,7 @@ void GameApp::OnFrame() {
     if (RequestedScreen == HeroLost || RequestedScreen == CaveWon) {
       CurrentScreen = RequestedScreen;  // the cave stays on display: no fade
     } else {
+      FollowOrientationSetting();
       StartFade();
       if (QuitRequested) return;
       ScreenSurface();

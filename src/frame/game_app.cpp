@@ -13,6 +13,7 @@
 #include "frame/frame_state.h"
 #include "frame/graphics.h"
 #include "frame/kit/ticks.h"
+#include "frame/orientation.h"
 #include "frame/state_dump.h"
 #include "screens/leave_game.h"
 #include "screens/screen.h"
@@ -32,7 +33,7 @@ GameApp::GameApp() {
   BuildCrcTable();
   LoadAllStores();
   title = "Delvers";
-  orientation = GameSettings.orientation != 0 ? 3 : 0;
+  orientation = OrientationOfSettings();
   Landscape = orientation;
   width = 240;
   height = 320;
@@ -67,10 +68,7 @@ bool GameApp::OnInit() {
   SpliceCustomCaves();
 
   ResetTicks();
-  // The explore pad (72 x 74) sits in the playfield's bottom-right corner in both orientations,
-  // clear of every number of the status bar; explore mode scrolls far enough to uncover it.
-  ArrowPadOrigin[0] = 164;
-  ArrowPadOrigin[1] = 162;
+  PlaceArrowPad();
   return true;
 }
 

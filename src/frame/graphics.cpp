@@ -15,6 +15,9 @@ namespace {
 
 int missingPictures;
 
+// Images 0 to 9 in both versions, portrait first: the orientation can turn while the game runs.
+Surface* TwinImages[2][kPackTwinImages];
+
 // A picture the pack could not give us: a red and white checker that stands out on screen.
 Surface* MakePlaceholder() {
   constexpr int kSide = 24;
@@ -27,22 +30,28 @@ Surface* MakePlaceholder() {
   return surface;
 }
 
-// Images 0 to 9 come twice, portrait first: read the one for the orientation, skip the other.
-Surface* LoadImage(int index) {
-  Surface* surface = nullptr;
-  if (index >= kPackTwinImages) {
-    surface = LoadPackImage();
-  } else if (Landscape) {
-    if (PackSkipNext()) surface = LoadPackImage();
-  } else {
-    surface = LoadPackImage();
-    PackSkipNext();
-  }
+// The next picture of the pack, or a placeholder.
+Surface* LoadNextImage() {
+  Surface* surface = LoadPackImage();
   if (!surface) {
     ++missingPictures;
     surface = MakePlaceholder();
   }
   return surface;
+}
+
+// Images 0 to 9 come twice, portrait first: both are kept, the one for the orientation shows.
+Surface* LoadImage(int index) {
+  if (index >= kPackTwinImages) return LoadNextImage();
+  TwinImages[0][index] = LoadNextImage();
+  TwinImages[1][index] = LoadNextImage();
+  return TwinImages[Landscape ? 1 : 0][index];
+}
+
+bool MakeFadeSurfaces() {
+  OldScreen = NewSurface(DisplayWidth(), DisplayHeight());
+  NewScreen = NewSurface(DisplayWidth(), DisplayHeight());
+  return OldScreen && NewScreen;
 }
 
 bool HasColourKey(int index) {
@@ -93,18 +102,14 @@ void FadeToImage(const Surface* image) {
 }
 
 void LoadGraphics() {
-  int width = DisplayWidth();
-  int height = DisplayHeight();
   ScreenSurface();
   FillSurface(0);
   PresentFrame();
-  OldScreen = NewSurface(width, height);
-  NewScreen = NewSurface(width, height);
-  if (!OldScreen || !NewScreen) FatalError("Out of memory");
+  if (!MakeFadeSurfaces()) FatalError("Out of memory");
   missingPictures = 0;
   for (int i = 0; i < kImageCount; ++i) {
     Images[i] = LoadImage(i);
-    if (HasColourKey(i)) SetColorKey(Images[i], kMagentaKey);
+    if (HasColourKey(i)) SetColorKey(Images[i], kMagentaKey);  // never one of the twins
     if (i == 1) FadeToImage(Images[1]);
     if (i == 100) FadeToImage(Images[2]);
   }
@@ -114,10 +119,24 @@ void LoadGraphics() {
   GraphicsLoaded = 1;
 }
 
+void ShowTwinImages() {
+  for (int i = 0; i < kPackTwinImages; ++i) Images[i] = TwinImages[Landscape ? 1 : 0][i];
+}
+
+void FitFadeSurfaces() {
+  FreeSurface(OldScreen);
+  FreeSurface(NewScreen);
+  if (!MakeFadeSurfaces()) FatalError("Out of memory");
+}
+
 void ReleaseGraphics() {
-  for (Surface*& image : Images) {
-    FreeSurface(image);
-    image = nullptr;
+  for (int i = kPackTwinImages; i < kImageCount; ++i) FreeSurface(Images[i]);
+  for (Surface*& image : Images) image = nullptr;
+  for (auto& twins : TwinImages) {
+    for (Surface*& image : twins) {
+      FreeSurface(image);
+      image = nullptr;
+    }
   }
   for (Surface** surface : {&EffectSurface, &OldScreen, &NewScreen}) {
     FreeSurface(*surface);

@@ -10,6 +10,10 @@ extern Surface* NewScreen;
 // cannot be read or decoded becomes a small placeholder, so no slot is ever empty.
 void LoadGraphics();
 void ReleaseGraphics();
+// After the orientation turned: images 0 to 9 in the version for it, and the fade surfaces in
+// the display's new shape.
+void ShowTwinImages();
+void FitFadeSurfaces();
 // Blocking cross-fade from the current back buffer to the picture.
 void FadeToImage(const Surface* image);
 // One frame of the screen-switch fade, at the weight FadeAlpha.

@@ -20,8 +20,8 @@ const AnchorPoint ScreenAnchor[kAnchorCount] = {
     /* 14 */ { 74,  74},  // name box, top-left
     /* 15 */ {173,  96},  // name box, bottom-right
     /* 16 */ { 78,  78},  // the name being entered
-    /* 17 */ {128, 192},  // introduction picture: controls area, top-left
-    /* 18 */ {208, 220},  // introduction picture: controls area, bottom-right (exclusive)
+    /* 17 */ { 80, 162},  // introduction picture: controls area, top-left (between the heroes)
+    /* 18 */ {160, 190},  // introduction picture: controls area, bottom-right (exclusive)
     /* 19 */ {100, 192},  // the single Ok button of one-button screens
     /* 20 */ {100, 186},  // the single Cancel button of the slot lists and the help screen
     /* 21 */ { 80,  10},  // title "Load Game"
@@ -40,7 +40,7 @@ const AnchorPoint ScreenAnchor[kAnchorCount] = {
     /* 34 */ { 41, 121},  // show-hints option 0 picture and touch box (59 x 24)
     /* 35 */ {100, 121},  // show-hints option 1 picture and touch box (41 x 24)
     /* 36 */ {141, 121},  // show-hints option 2 picture and touch box (59 x 24)
-    /* 37 */ { 45,  35},  // restart warning, first line (clear of the header band)
+    /* 37 */ { 45,  35},  // not used
     /* 38 */ { 40, 157},  // define-controls picture and touch box (83 x 31)
     /* 39 */ { 55,  10},  // title "Define Controls"
     /* 40 */ { 44, 162},  // button "Select Control Method"

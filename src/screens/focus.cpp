@@ -37,6 +37,7 @@ struct ScreenFocus {
   void (*build)(FocusList& list);   // nullptr: nothing to focus
   bool (*key)(NavKey nav, int key);  // the screen's own keys, asked first; may be nullptr
   bool pageArrows;                   // Page Up and Page Down turn the text's pages
+  void (*moved)(int area) = nullptr;  // told when a key moved the focus to another area
 };
 
 // Indexed by ScreenId; the cave's screens and the closing pictures have their own keys.
@@ -44,7 +45,7 @@ constexpr ScreenFocus kScreenFocus[kScreenIdLimit] = {
     /* 0 start */ {},
     /* 1 */ {TitleMenuFocus, nullptr, false},
     /* 2 */ {NameEntryFocus, NameEntryKey, false},
-    /* 3 */ {HeroSelectFocus, nullptr, false},
+    /* 3 */ {HeroSelectFocus, nullptr, false, HeroSelectFocusMoved},
     /* 4 */ {nullptr, ContinueOnAnyKey, false},
     /* 5 */ {LoadGameFocus, nullptr, false},
     /* 6 */ {SettingsFocus, SettingsKey, false},
@@ -268,17 +269,14 @@ void Navigate(NavKey nav, int key) {
     case NavRight:
     case NavUp:
     case NavDown: {
-      // The first key shows where the focus rests; the next ones move it.
-      if (!FocusShown) {
-        FocusShown = 1;
-        FocusOn(focused);
-        break;
-      }
+      // Unshown, the focus still rests on the default: the first key moves on from there.
+      FocusShown = 1;
       int next = focused;
       if (nav == NavNext) next = (focused + 1) % List.count;
       else if (nav == NavPrevious) next = (focused + List.count - 1) % List.count;
       else next = AreaInDirection(focused, nav);
-      if (next >= 0) FocusOn(next);
+      FocusOn(next >= 0 ? next : focused);
+      if (next >= 0 && next != focused && screen->moved != nullptr) screen->moved(next);
       break;
     }
     default: break;

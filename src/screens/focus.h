@@ -1,7 +1,7 @@
 // Keyboard navigation outside the cave: every screen with buttons or areas lists them, and the
 // keys move a focus between them. Return or Space activates the focused area by a tap at its
 // centre, so a key does exactly what the touch does. The focus rests unshown on the screen's
-// default area until the first key is pressed there.
+// default area until the first key is pressed there; the first arrow or Tab moves on from it.
 #pragma once
 
 #include <cstdint>

@@ -74,6 +74,11 @@ void DrawHero(int hero) {
   DrawSurface(at.x, at.y, Images[picture]);
 }
 
+Rect HeroBox(int hero) {
+  const AnchorPoint at = ScreenAnchor[hero];
+  return Rect{at.x, at.y, at.x + kHeroBox, at.y + kHeroBox};
+}
+
 }  // namespace
 
 void HeroSelectDraw(bool first) {
@@ -98,8 +103,8 @@ void HeroSelectDraw(bool first) {
 
 void HeroSelectTouch(int px, int py) {
   for (int hero = 0; hero < 2; ++hero) {
-    const AnchorPoint box = ScreenAnchor[hero];
-    if (!InRect(box.x, box.y, box.x + kHeroBox, box.y + kHeroBox, px, py, false)) continue;
+    const Rect box = HeroBox(hero);
+    if (!InRect(box.left, box.top, box.right, box.bottom, px, py, false)) continue;
     NewGame(hero);
     Animation.frame = 0;
     Animation.seconds = 0;
@@ -117,11 +122,14 @@ void HeroSelectTouch(int px, int py) {
 
 // The two heroes, then Ok (the default) and Cancel.
 void HeroSelectFocus(FocusList& list) {
-  for (int hero = 0; hero < 2; ++hero) {
-    const AnchorPoint box = ScreenAnchor[hero];
-    AddFocusArea(list, Rect{box.x, box.y, box.x + kHeroBox, box.y + kHeroBox});
-  }
+  for (int hero = 0; hero < 2; ++hero) AddFocusArea(list, HeroBox(hero));
   OkCancelFocus(list);
+}
+
+// The heroes are a choice of one: the highlight moving onto a hero chooses it as a click does, so
+// the mark and the name under the heroes always show the hero that Ok goes on with.
+void HeroSelectFocusMoved(int area) {
+  if (area < 2 && area != Game.hero) TapCentre(HeroBox(area));
 }
 
 void NameEntryDraw(bool first) {
@@ -183,7 +191,7 @@ bool NameEntryKey(NavKey, int key) {
 void IntroPictureDraw(bool) { DrawSurface(0, 0, Images[kIntroPicture]); }
 
 // Around the words that ask for a touch: anywhere outside the controls area leads to the map.
-constexpr Rect kIntroContinueBox{12, 195, 104, 219};
+constexpr Rect kIntroContinueBox{64, 210, 176, 230};
 
 // The controls area and the rest of the picture, which leads on to the map (the default).
 void IntroPictureFocus(FocusList& list) {

@@ -7,6 +7,7 @@
 // Title, new game and closing.
 void TitleMenuFocus(FocusList& list);
 void HeroSelectFocus(FocusList& list);
+void HeroSelectFocusMoved(int area);
 void NameEntryFocus(FocusList& list);
 bool NameEntryKey(NavKey nav, int key);
 void IntroPictureFocus(FocusList& list);

@@ -40,8 +40,6 @@ constexpr int kHintChoiceAnchor[3] = {34, 35, 36};
 // one touch sets one thing.
 constexpr int kHintChoiceWidth[3] = {59, 41, 59};
 constexpr int kHintChoiceHeight = 24;
-constexpr int kWarningAnchor = 37;
-constexpr int kWarningPitch = 8;  // the small font's cell height: the two lines do not overlap
 constexpr int kDefineControlsAnchor = 38;
 constexpr int kDefineControlsWidth = 83;
 constexpr int kDefineControlsHeight = 31;
@@ -57,7 +55,17 @@ constexpr Rect kUprightBox{168, 145, 208, 188};
 // Its label ends, colon included, left of the pair.
 constexpr int kOrientationLabelX = 37, kOrientationLabelY = 145;
 
-// The note that audio quality and orientation wait for the next start; any touch hides it.
+// Ok and Cancel sit a little lower than on the other dialogs: the controls picture and the
+// orientation pair reach down to row 188, and the focus frame needs room around each of them.
+constexpr AnchorPoint kSettingsOkAt{60, 192};
+constexpr AnchorPoint kSettingsCancelAt{140, 192};
+
+// The note that the audio quality waits for the next start, centred under Ok and Cancel; any
+// touch hides it.
+constexpr const char* kRestartNote[2] = {"Audio quality changes", "at the next start."};
+constexpr int kRestartNoteTop = 216;
+constexpr int kRestartNotePitch = 9;  // a row clear of the small font's 8-pixel cells
+constexpr int kPanelCentreX = 120;
 uint8_t RestartWarning = 0;
 
 int LevelBoxX(int box) { return ScreenAnchor[kFirstBoxAnchor].x + kLevelBoxWidth * box; }
@@ -215,6 +223,10 @@ void ChooseMethod(int method) {
 
 }  // namespace
 
+bool InSettingsFamily(int32_t screen) {
+  return screen == SettingsScreen || screen == DefineControls || screen == ControlMethodScreen;
+}
+
 void SettingsDraw(bool first) {
   if (first) {
     RestartWarning = 0;
@@ -247,14 +259,16 @@ void SettingsDraw(bool first) {
   DrawText("Orientation:", kOrientationLabelX, kOrientationLabelY, 0);
 
   if (RestartWarning) {
-    const AnchorPoint warning = ScreenAnchor[kWarningAnchor];
-    DrawSmallText("warning: applied only", warning.x, warning.y);
-    DrawSmallText("   after next restart.", warning.x, warning.y + kWarningPitch);
+    for (int line = 0; line < 2; ++line) {
+      const char* text = kRestartNote[line];
+      DrawSmallText(text, kPanelCentreX - SmallTextWidth(text) / 2, kRestartNoteTop + kRestartNotePitch * line);
+    }
   }
 
   const AnchorPoint controls = ScreenAnchor[kDefineControlsAnchor];
   DrawSurface(controls.x, controls.y, Images[kDefineControlsPicture]);
-  DrawOkCancel();
+  DrawButton(kSettingsOkAt.x, kSettingsOkAt.y, kOkLabel, false);
+  DrawButton(kSettingsCancelAt.x, kSettingsCancelAt.y, kCancelLabel, false);
 }
 
 void SettingsTouch(int px, int py) {
@@ -276,27 +290,20 @@ void SettingsTouch(int px, int py) {
     SetMusicVolume(music);
   }
 
-  if (InBox(kRotatedBox, px, py)) {
-    GameSettings.orientation = 1;
-    RestartWarning = 1;
-  }
-  if (InBox(kUprightBox, px, py)) {
-    GameSettings.orientation = 0;
-    RestartWarning = 1;
-  }
+  // The orientation applies as the settings are left with Ok.
+  if (InBox(kRotatedBox, px, py)) GameSettings.orientation = 1;
+  if (InBox(kUprightBox, px, py)) GameSettings.orientation = 0;
   for (int choice = 0; choice < 3; ++choice) {
     if (InBox(HintChoiceBox(choice), px, py)) {
       GameSettings.showHints = choice;
     }
   }
 
-  bool left = false;
-  if (OkHit(px, py)) {
+  if (ButtonHit(kSettingsOkAt.x, kSettingsOkAt.y, kOkLabel, px, py)) {
     SaveAllStores();
     GoBack();
-    left = true;
   }
-  if (CancelHit(px, py)) {
+  if (ButtonHit(kSettingsCancelAt.x, kSettingsCancelAt.y, kCancelLabel, px, py)) {
     GameSettings.orientation = SettingsCopy.orientation;
     GameSettings.audioQuality = SettingsCopy.audioQuality;
     GameSettings.musicVolume = SettingsCopy.musicVolume;
@@ -306,14 +313,8 @@ void SettingsTouch(int px, int py) {
     SetSoundVolume(GameSettings.soundVolume);
     SetMusicVolume(GameSettings.musicVolume);
     GoBack();
-    left = true;
   }
-  // The controls picture reaches two rows into the Ok button. A touch there that already left
-  // the screen must not also open "Define Controls": GoBack has just made this screen the return
-  // screen, and the family could never be left again.
-  if (!left && InBox(DefineControlsBox(), px, py)) {
-    GoToScreen(DefineControls, false);
-  }
+  if (InBox(DefineControlsBox(), px, py)) GoToScreen(DefineControls, false);
 }
 
 // The three rows of level boxes, the hint choices and the orientation pair (each one area that
@@ -325,7 +326,8 @@ void SettingsFocus(FocusList& list) {
   AddFocusArea(list, Rect{HintChoiceBox(0).left, HintChoiceBox(0).top, HintChoiceBox(2).right, HintChoiceBox(2).bottom});
   AddFocusArea(list, Rect{kRotatedBox.left, kRotatedBox.top, kUprightBox.right, kUprightBox.bottom});
   AddFocusArea(list, DefineControlsBox());
-  OkCancelFocus(list);
+  list.defaultArea = AddFocusButton(list, kSettingsOkAt.x, kSettingsOkAt.y, kOkLabel);
+  list.backArea = AddFocusButton(list, kSettingsCancelAt.x, kSettingsCancelAt.y, kCancelLabel);
 }
 
 // Left and Right on a row touch the box or choice beside the current one; past the row's end

@@ -11,3 +11,7 @@ inline void TakeSettingsCopy() { SettingsCopy = GameSettings; }
 
 // The descriptions under the two control-method choices, shown a short page at a time.
 extern const char* const kMethodDescription[2];
+
+// The settings screen, "Define Controls" and "Control Method", among which the player moves
+// before the settings are left.
+bool InSettingsFamily(int32_t screen);

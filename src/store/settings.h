@@ -10,7 +10,7 @@ struct Settings {
   int32_t musicVolume;    // 0 to 5
   int32_t soundVolume;    // 0 to 5
   int32_t showHints;      // 0 always, 1 first time only, 2 never
-  int32_t orientation;    // 0 portrait, 1 landscape (from the next start)
+  int32_t orientation;    // 0 portrait, 1 landscape (applied as the settings are left)
   int32_t controlMethod;  // 0 continuous, 1 step by step
   int32_t reserved[2];    // kept as loaded
   int32_t actionKeys[8];  // key code per action, 0 = none

@@ -1,5 +1,5 @@
 // What every drawing reads: the pictures of the game, the snapshot of the turning cave, the
-// orientation fixed at start-up and the full-redraw request.
+// orientation in force and the full-redraw request.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +10,5 @@ constexpr int kImageCount = 657;
 
 extern Surface* Images[kImageCount];  // every picture of the game, loaded at start-up
 extern Surface* EffectSurface;        // 240 x 240 snapshot of the turning cave
-extern int32_t Landscape;             // 0 portrait, 3 landscape; fixed at start
+extern int32_t Landscape;             // 0 portrait, 3 landscape; turns when the settings are left
 extern int32_t FullRedraw;            // the next drawing repaints everything

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art_ui_support.h"
+#include "screens/dialogs.h"
 #include "screens/map_positions.h"
 
 namespace {
@@ -37,6 +38,31 @@ TEST(ArtTitle, CaptionsLieInsideTheFiveMenuAreas) {
     }
   }
   for (int a = 0; a < 5; ++a) EXPECT_GT(inside[a], 60) << "area " << a << " shows no caption";
+}
+
+// The introduction's Controls button is where its touch area is (anchors 17 and 18), clear of
+// the two heroes standing at its sides.
+TEST(ArtIntroduction, TheControlsButtonFillsItsTouchAreaBetweenTheHeroes) {
+  const Surface* intro = PackPicture(616);
+  ASSERT_NE(intro, nullptr);
+  const AnchorPoint from = ScreenAnchor[17], to = ScreenAnchor[18];
+  const Area controls{from.x, from.y, to.x - from.x, to.y - from.y};
+  const Area heroes[2] = {{8, 158, 48, 48}, {184, 158, 48, 48}};
+  auto buttonBlue = [](Rgb8 c) { return c.b >= 100 && c.b >= c.r + 50 && c.b >= c.g + 30; };
+  int inside = 0;
+  for (int y = 150; y < 240; ++y) {
+    for (int x = 0; x < 240; ++x) {
+      if (heroes[0].Contains(x, y) || heroes[1].Contains(x, y)) continue;  // Tobin wears blue
+      if (!buttonBlue(ColourAt(intro, x, y))) continue;
+      EXPECT_TRUE(controls.Contains(x, y)) << "button blue outside the controls area at " << x << "," << y;
+      inside += controls.Contains(x, y);
+    }
+  }
+  EXPECT_GT(inside, controls.w * controls.h / 2);
+  for (const Area& hero : heroes) {
+    const bool apart = hero.x + hero.w <= controls.x || controls.x + controls.w <= hero.x;
+    EXPECT_TRUE(apart) << "the hero at " << hero.x << " stands in the controls area";
+  }
 }
 
 TEST(ArtGameMenu, EachRowCarriesItsCaptionWithinTheRow) {

@@ -112,7 +112,7 @@ TEST_P(GameCompletedJourney, TheLastCaveWonByKeys) {
                                          : "expect screen 27\npress x\nwait 700\nexpect screen 11\n";
   GameRun run = RunScript(dir_, ForOrientation(
       "wait 3000\nexpect screen 1\n"
-      "press arrowdown\npress arrowdown\npress return\nwait 700\nexpect screen 5\n"
+      "press arrowdown\npress return\nwait 700\nexpect screen 5\n"
       "press return\nwait 700\nexpect screen 11\nexpect level 99\n"
       "wait 2500\npress return\nwait 700\nexpect screen 12\n"
       "press return\nwait 600\nexpect screen 13\n"

@@ -9,6 +9,7 @@
 #include "data/pack.h"
 #include "frame/kit/script.h"
 #include "game_run.h"
+#include "journey_support.h"
 #include "journey_test_pack.h"
 #include "store/settings.h"
 
@@ -119,6 +120,45 @@ TEST(Journey, SlotAndSettingsScreensInLandscape) {
       "tap 70 195\nwait 700\nexpect screen 1\n"
       "tap 120 77\nwait 700\nexpect screen 5\nshot SHOTS/load_game_used_landscape.png\n"));
   EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+// The orientation turns as soon as the settings are left with Ok, and not with Cancel: the
+// screen takes the new shape and the status bar's buttons answer where it now shows them. The
+// next start keeps it, and turning back works the same way.
+TEST(Journey, TheOrientationTurnsAtOnceWhenTheSettingsAreLeft) {
+  ScratchDir dir;
+  ASSERT_TRUE(CopyTestCavePack(dir));
+  const std::string settingsRotated = "tap 120 160\nwait 700\nexpect screen 6\ntap 140 160\n";
+  const std::string settingsUpright = "tap 120 160\nwait 700\nexpect screen 6\ntap 190 160\n";
+  GameRun first = RunScript(dir, ShotsIntoBuildDir(
+      "wait 3000\nexpect screen 1\n" + settingsRotated + "tap 150 195\nwait 700\nexpect screen 1\n"
+      "shot " + dir.File("cancelled.png") + "\n" + settingsRotated + "wait 50\nshot " + dir.File("chosen.png") +
+      "\ntap 70 195\nwait 700\nexpect screen 1\nexpect orientation 1\nshot " + dir.File("turned.png") + "\n"
+      "tap 120 37\nwait 700\ntap 70 195\nwait 700\ntap 70 195\nwait 700\ntap 50 50\nwait 700\nexpect screen 11\n"
+      "shot SHOTS/map_turned_landscape.png\n"
+      "tap 308 228\nwait 700\nexpect screen 19\n"));
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  const struct {
+    const char* shot;
+    uint32_t width, height;
+  } kShapes[] = {{"cancelled.png", 240, 320}, {"chosen.png", 240, 320}, {"turned.png", 320, 240}};
+  for (const auto& c : kShapes) {
+    uint32_t width = 0, height = 0;
+    PngSize(dir.Read(c.shot), width, height);
+    EXPECT_EQ(width, c.width) << c.shot;
+    EXPECT_EQ(height, c.height) << c.shot;
+  }
+
+  GameRun second = RunScript(dir, ShotsIntoBuildDir(
+      "wait 3000\nexpect screen 1\nexpect orientation 1\nshot " + dir.File("restarted.png") + "\n" +
+      settingsUpright + "tap 70 195\nwait 700\nexpect orientation 0\nshot " + dir.File("back.png") + "\n"));
+  ASSERT_EQ(second.exitCode, 0) << second.errors;
+  uint32_t width = 0, height = 0;
+  PngSize(dir.Read("restarted.png"), width, height);
+  EXPECT_EQ(width, 320u) << "the next start keeps the orientation";
+  PngSize(dir.Read("back.png"), width, height);
+  EXPECT_EQ(width, 240u);
+  EXPECT_EQ(height, 320u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screens/dialogs.h"
 #include "screens/focus.h"
 #include "screens/input.h"
+#include "screens/new_game.h"
 #include "screens/screen.h"
 #include "store/settings.h"
 #include "view/text.h"
@@ -64,22 +65,28 @@ class FocusTest : public MenuTest {
   std::string Name() const { return std::string(Game.playerName, strnlen(Game.playerName, sizeof Game.playerName)); }
 };
 
+bool SameBox(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 const Rect kNewGameArea{75, 25, 165, 50};
 const Rect kLoadGameArea{62, 65, 178, 90};
 const Rect kExitArea{62, 185, 179, 216};
 const Rect kOkButton = ButtonBox(60, 186, kOkLabel);
 const Rect kCancelButton = ButtonBox(140, 186, kCancelLabel);
 
-TEST_F(FocusTest, RestsUnshownUntilAKeyThenTheFirstArrowShowsItAndTheNextMoves) {
+TEST_F(FocusTest, RestsUnshownUntilTheFirstArrowWhichMovesOnFromTheDefault) {
   EXPECT_FALSE(AnyFocusShown()) << "mouse players never see it";
   Press(kDown);
-  EXPECT_TRUE(Framed(kNewGameArea)) << "the first key only shows where it rests";
-  Press(kDown);
-  EXPECT_TRUE(Framed(kLoadGameArea));
+  EXPECT_TRUE(Framed(kLoadGameArea)) << "the first arrow moves on from New Game, where the focus rests";
   EXPECT_FALSE(Framed(kNewGameArea));
-  // Another screen starts unshown again, on its own default.
-  Enter(HighScoresScreen);
+  Press(13);
+  EXPECT_EQ(RequestedScreen, LoadGameScreen);
+  // Another screen starts unshown again, on its own default; an arrow that leads nowhere shows it.
+  Enter(TitleMenu);
   EXPECT_FALSE(AnyFocusShown());
+  Press(kUp);
+  EXPECT_TRUE(Framed(kNewGameArea));
 }
 
 TEST_F(FocusTest, ReturnOnTheUnshownDefaultActsAtOnceWithTheTouchsClick) {
@@ -90,9 +97,10 @@ TEST_F(FocusTest, ReturnOnTheUnshownDefaultActsAtOnceWithTheTouchsClick) {
 
 TEST_F(FocusTest, TabWrapsAndShiftTabStepsBackWithoutActingAsTheActionButton) {
   GameSettings.actionKeys[ActionButton] = kKeyShift;  // the default Action Button
-  Press(kKeyTab);  // shows New Game
+  Press(kKeyTab);  // from New Game on to Load Game
+  EXPECT_TRUE(Framed(kLoadGameArea));
   app_.OnKeyDown(kKeyShift);
-  Press(kKeyTab);
+  Presses({kKeyTab, kKeyTab});
   app_.OnKeyUp(kKeyShift);
   EXPECT_TRUE(Framed(kExitArea)) << "back from the first area wraps to the last";
   EXPECT_EQ(RequestedScreen, TitleMenu) << "Shift that made Shift+Tab does not act";
@@ -109,7 +117,7 @@ TEST_F(FocusTest, TheKeysSetForTheDirectionsAndTheActionButtonMoveAndActivate) {
   GameSettings.actionKeys[ActionUp] = 'W';
   GameSettings.actionKeys[ActionDown] = 'S';
   GameSettings.actionKeys[ActionButton] = 'K';
-  Presses({'S', 'S'});
+  Press('S');
   EXPECT_TRUE(Framed(kLoadGameArea));
   Press('K');
   EXPECT_EQ(RequestedScreen, LoadGameScreen);
@@ -122,10 +130,34 @@ TEST_F(FocusTest, EscapeOnTheTitleAsksToCloseAndIsCancelInTheQuestion) {
   Press(kKeyEscape);
   EXPECT_EQ(RequestedScreen, TitleMenu);
   Enter(CloseProgramScreen);
-  Press(kDown);
-  EXPECT_TRUE(Framed(kOkButton)) << "a dialog's focus rests on Ok";
   Press(kRight);
-  EXPECT_TRUE(Framed(kCancelButton));
+  EXPECT_TRUE(Framed(kCancelButton)) << "a dialog's focus rests on Ok: Right is Cancel";
+  Press(kLeft);
+  EXPECT_TRUE(Framed(kOkButton));
+  Presses({kRight, 13});
+  EXPECT_EQ(RequestedScreen, TitleMenu) << "Right then Return is Cancel";
+}
+
+// The mark and the name under the heroes show the chosen hero: moving the highlight onto a hero
+// chooses it, with its sound; passing over Ok and Cancel changes nothing.
+TEST_F(FocusTest, TheHighlightOnAHeroChoosesItAsAClickDoes) {
+  Enter(HeroSelect);
+  std::memset(Game.playerName, 0, sizeof Game.playerName);
+  NewGame(0);
+  SoundsStarted();
+  Presses({kUp, kRight});  // from Ok up to Tobin, then Juniper
+  EXPECT_TRUE(Framed(Rect{134, 110, 158, 134}));
+  EXPECT_EQ(Game.hero, 1);
+  EXPECT_EQ(Name(), "JUNIPER");
+  EXPECT_EQ(SoundsStarted().count(15), 1u) << "Juniper's own sound, as her click plays";
+  Presses({kDown, kLeft});  // Cancel, Ok
+  EXPECT_EQ(Game.hero, 1);
+  Press(kKeyTab);  // Cancel
+  Press(kKeyTab);  // round to Tobin
+  EXPECT_EQ(Game.hero, 0);
+  Presses({kKeyTab, kKeyTab, 13});  // Juniper, Ok
+  EXPECT_EQ(Game.hero, 1);
+  EXPECT_EQ(RequestedScreen, NameEntry);
 }
 
 TEST_F(FocusTest, TypedLettersDigitsAndBackspaceEditTheNameWithTheKeysClick) {
@@ -157,7 +189,7 @@ TEST_F(FocusTest, ArrowsWalkTheOnScreenKeysTheActionButtonPressesOneReturnConfir
   Enter(NameEntry);
   std::memset(Game.playerName, 0, sizeof Game.playerName);
   GameSettings.actionKeys[ActionButton] = kKeyShift;  // as by default
-  Presses({kDown, kUp, kUp});  // Ok, then the key above it ('1'), then the one above that
+  Presses({kUp, kUp});  // from Ok to the key above it ('1'), then the one above that
   EXPECT_TRUE(Framed(NameKeyBox(21)));
   EXPECT_EQ(NameCursor.column, 1) << "the keyboard's cursor follows the focus";
   EXPECT_EQ(NameCursor.row, 2);
@@ -175,7 +207,7 @@ TEST_F(FocusTest, SettingsRowsChangeWithLeftAndRightAndPassTheFocusOnAtTheirEnds
   GameSettings.soundVolume = 5;
   GameSettings.orientation = 0;
   GameSettings.showHints = 0;
-  Presses({kUp, kUp, kUp, kUp, kUp});  // Ok, the controls picture, hints, music, sound
+  Presses({kUp, kUp, kUp, kUp});  // from Ok: the controls picture, hints, music, sound
   Press(kLeft);
   EXPECT_EQ(GameSettings.soundVolume, 4);
   Presses({kRight, kRight});
@@ -192,9 +224,41 @@ TEST_F(FocusTest, SettingsRowsChangeWithLeftAndRightAndPassTheFocusOnAtTheirEnds
   EXPECT_EQ(RequestedScreen, DefineControls);
 }
 
+// On the settings screen Left and Right between the buttons go to the one beside, and no
+// highlight covers Ok or Cancel nor theirs another area: the frame runs three pixels outside.
+TEST_F(FocusTest, SettingsButtonsNeighbourOkAndCancelAndNoHighlightCoversThem) {
+  Enter(SettingsScreen);
+  const Rect ok = ButtonBox(60, 192, kOkLabel), cancel = ButtonBox(140, 192, kCancelLabel);
+  const Rect controls{40, 157, 123, 188}, orientation{128, 145, 208, 188};
+  Press(kRight);
+  EXPECT_TRUE(Framed(cancel));
+  Press(kLeft);
+  EXPECT_TRUE(Framed(ok)) << "not the controls picture above";
+  Press(kRight);
+  Press(kUp);
+  EXPECT_TRUE(Framed(orientation));
+  GameSettings.orientation = 1;  // Left on the pair passes the focus on once the left box is chosen
+  Press(kLeft);
+  EXPECT_TRUE(Framed(controls));
+  const FocusList& list = CurrentFocusList();
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  for (int i = 0; i < list.count; ++i) {
+    const Rect& a = list.areas[i];
+    const Rect frame{a.left - 3, a.top - 3, a.right + 3, a.bottom + 3};
+    for (const Rect& button : {ok, cancel}) {
+      const bool itself = SameBox(a, button);
+      EXPECT_FALSE(!itself && overlap(frame, button)) << "area " << i << " frames over a button";
+      const Rect buttonFrame{button.left - 3, button.top - 3, button.right + 3, button.bottom + 3};
+      EXPECT_FALSE(!itself && overlap(buttonFrame, a)) << "a button frames over area " << i;
+    }
+  }
+}
+
 TEST_F(FocusTest, EscapeWhileAKeyIsAwaitedStopsTheWaitAndThenLeavesTheControls) {
   Enter(DefineControls);
-  Presses({kUp, kUp, kUp, 13});  // Ok, the method button, the Action Button's row
+  Presses({kUp, kUp, 13});  // from Ok: the method button, the Action Button's row
   EXPECT_EQ(RedefineSlot, ActionButton + 1);
   Press(kKeyEscape);
   EXPECT_EQ(RedefineSlot, 0);
@@ -229,7 +293,7 @@ TEST_F(FocusTest, TheInGameMenuSkipsTheCoveredExploreRowAndEscapeResumes) {
   CaveOver = 1;
   Game.level = 20;
   Enter(GameMenu);
-  Presses({kDown, kDown, kDown, kDown, kDown});  // Resume, To Map, Save, Help, Settings
+  Presses({kDown, kDown, kDown, kDown});  // from Resume: To Map, Save, Help, Settings
   Press(13);
   EXPECT_EQ(RequestedScreen, SettingsScreen);
   Enter(GameMenu);

@@ -93,7 +93,7 @@ TEST_F(Machine, SettingsOpenedFromTheGameMenuGoBackThere) {
 
 TEST_F(Machine, DefineControlsFromTheIntroductionReturnsToIt) {
   ShowScreen(IntroPicture);
-  Tap(150, 200);  // inside the controls area, anchors 17 to 18
+  Tap(120, 175);  // inside the controls area, anchors 17 to 18
   Settle();
   ASSERT_EQ(CurrentScreen, DefineControls);
   Tap(kOk[0], kOk[1]);

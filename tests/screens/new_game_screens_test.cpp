@@ -255,8 +255,8 @@ TEST_F(NewGameScreens, TheIntroductionsControlsAreaOpensTheControls) {
     int x, y;
     int32_t screen;
   } kCases[] = {
-      {128, 192, DefineControls}, {207, 219, DefineControls}, {127, 192, WorldMap},
-      {208, 200, WorldMap},       {150, 220, WorldMap},       {10, 10, WorldMap},
+      {80, 162, DefineControls}, {159, 189, DefineControls}, {79, 162, WorldMap},
+      {160, 170, WorldMap},      {120, 190, WorldMap},       {10, 10, WorldMap},
   };
   for (const auto& c : kCases) {
     ShowScreen(IntroPicture);
@@ -272,7 +272,7 @@ TEST_F(NewGameScreens, TheIntroductionTakesTheSettingsCopyForTheControls) {
   GameSettings.actionKeys[ActionLeft] = 11;
   SettingsCopy.actionKeys[ActionLeft] = 99;
   ShowScreen(IntroPicture);
-  Tap(150, 200);
+  Tap(120, 175);
   EXPECT_EQ(SettingsCopy.actionKeys[ActionLeft], 11);
 }
 

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kOk[2] = {70, 195};       // anchor 2
-constexpr int kCancel[2] = {150, 195};  // anchor 3
+constexpr int kOk[2] = {70, 195};       // the settings screen's Ok, at (60, 192), and anchor 2
+constexpr int kCancel[2] = {150, 195};  // the settings screen's Cancel, at (140, 192), and anchor 3
 constexpr int kDefineControls[2] = {80, 170};  // the picture at anchor 38, 83 x 31
 constexpr int kSelectControlMethod[2] = {100, 170};  // anchor 40
 constexpr int kDarkBox = 635, kLitBox = 636;
@@ -68,12 +68,16 @@ class SettingsFamily : public MenuTest {
     }
     return lit;
   }
+  // The note's lines, centred under Ok and Cancel.
+  static int NoteX(const char* line) { return 120 - SmallTextWidth(line) / 2; }
   bool RestartNoteShown() {
-    const bool first = ReadScreenText(45, 35, 21, ReadFont::Small) == "warning: applied only";
-    const bool second = ReadScreenText(45, 43, 22, ReadFont::Small) == "   after next restart.";
+    const bool first = ReadScreenText(NoteX(kNote[0]), kNoteTop, 21, ReadFont::Small) == kNote[0];
+    const bool second = ReadScreenText(NoteX(kNote[1]), kNoteTop + 9, 18, ReadFont::Small) == kNote[1];
     EXPECT_EQ(first, second);
     return first && second;
   }
+  static constexpr const char* kNote[2] = {"Audio quality changes", "at the next start."};
+  static constexpr int kNoteTop = 216;
   // The settings as the file holds them.
   Settings Stored() {
     const Settings live = GameSettings;
@@ -124,7 +128,7 @@ TEST_F(SettingsFamily, VolumesApplyAtOnce) {
   EXPECT_EQ(GameSettings.soundVolume, 3);
 }
 
-TEST_F(SettingsFamily, QualityAndOrientationShowTheRestartNoteUntilTheNextTouch) {
+TEST_F(SettingsFamily, QualityShowsTheRestartNoteUntilTheNextTouchTheOrientationNeedsNone) {
   OpenSettings(TitleMenu);
   FreshFrame();
   EXPECT_FALSE(RestartNoteShown());
@@ -139,13 +143,16 @@ TEST_F(SettingsFamily, QualityAndOrientationShowTheRestartNoteUntilTheNextTouch)
   Tap(140, 160);  // the left box of the orientation pair: rotated
   EXPECT_EQ(GameSettings.orientation, 1);
   FreshFrame();
-  EXPECT_TRUE(RestartNoteShown());
+  EXPECT_FALSE(RestartNoteShown()) << "the orientation applies as the settings are left";
   EXPECT_EQ(PictureAt(150, 150), 642);
   Tap(190, 160);  // the right box: upright
   EXPECT_EQ(GameSettings.orientation, 0);
   FreshFrame();
   EXPECT_EQ(PictureAt(150, 150), 641);
-  Tap(5, 5);  // a touch on nothing hides it too
+  Tap(BoxX(3), kQualityTop + 5);
+  FreshFrame();
+  ASSERT_TRUE(RestartNoteShown());
+  Tap(5, 5);  // a touch on nothing hides it
   FreshFrame();
   EXPECT_FALSE(RestartNoteShown());
 }
@@ -186,24 +193,34 @@ TEST_F(SettingsFamily, LabelsAndTitleTexts) {
   }
 }
 
-// The two lines of the restart note keep apart: the first line's cells keep their last row.
-TEST_F(SettingsFamily, RestartNoteLinesDoNotOverlap) {
+// The restart note stays inside the panel, between the pillars (x 30 to 208) and above the
+// screen's edge, clear of Ok and Cancel; its two lines keep apart: the first line's cells keep
+// their last row.
+TEST_F(SettingsFamily, RestartNoteLiesInThePanelUnderTheButtons) {
   OpenSettings(TitleMenu);
   Tap(BoxX(1), kQualityTop + 5);
   FreshFrame();
   ASSERT_TRUE(RestartNoteShown());
-  const std::string first = "warning: applied only";
+  const std::string first = kNote[0];
   for (int i = 0; i < static_cast<int>(first.size()); ++i) {
     if (first[i] == ' ') continue;
-    EXPECT_EQ(PictureAt(45 + 7 * i + 1, 35 + 7), kGlyphColourBase + first[i]) << i;
+    EXPECT_EQ(PictureAt(NoteX(kNote[0]) + 7 * i + 1, kNoteTop + 7), kGlyphColourBase + first[i]) << i;
+  }
+  // Under the buttons' labels (their cells end at row 208) only the note's glyphs are drawn.
+  for (int y = 208; y < 240; ++y) {
+    for (int x = 0; x < 240; ++x) {
+      const int code = PictureAt(x, y) - kGlyphColourBase;
+      if (code <= 32 || code >= 128) continue;
+      ASSERT_TRUE(x >= 30 && x < 208 && y > 212 && y < 238) << x << "," << y;
+    }
   }
 }
 
-// Across the hint choices, the orientation pair, the define-controls picture and the tops of Ok
-// and Cancel, one touch sets one thing at most.
+// Across the hint choices, the orientation pair, the define-controls picture, Ok and Cancel, one
+// touch sets one thing at most.
 TEST_F(SettingsFamily, OneTouchSetsOneThing) {
   OpenSettings(TitleMenu);
-  for (int y = 110; y < 192; ++y) {
+  for (int y = 110; y < 214; ++y) {
     for (int x = 30; x < 215; ++x) {
       GameSettings.showHints = SettingsCopy.showHints = 7;  // Cancel puts back what it finds
       GameSettings.orientation = SettingsCopy.orientation = 7;
@@ -258,11 +275,15 @@ TEST_F(SettingsFamily, OkKeepsTheValuesSavesAndGoesBack) {
   EXPECT_EQ(Stored().showHints, 1);
 }
 
-// The controls picture reaches two rows into the Ok button: a touch there leaves the screen and
-// does not open "Define Controls" as well, which would leave the family with no way back.
-TEST_F(SettingsFamily, OkOverTheControlsPictureOnlyGoesBack) {
+// The controls picture ends above Ok: its last row opens "Define Controls", and Ok's first row
+// only goes back (both at once would leave the family with no way back).
+TEST_F(SettingsFamily, TheControlsPictureAndOkKeepApart) {
   OpenSettings(GameMenu);
   TapAndSettle(70, 187);
+  EXPECT_EQ(CurrentScreen, DefineControls);
+  EXPECT_EQ(ReturnScreen, GameMenu) << "Ok did not go back as well";
+  OpenSettings(GameMenu);
+  TapAndSettle(70, 192);
   EXPECT_EQ(CurrentScreen, GameMenu);
 }
 

@@ -246,7 +246,8 @@ void DrawClosingGoodbye(Picture& pic) {
   Caption(pic, "See you in the caves", pic.width / 2, pic.height * 2 / 5 + 34, 15);
 }
 
-// 616: the introduction after a new game, with the controls area at (128, 192)-(208, 220).
+// 616: the introduction after a new game, with the controls area at (80, 162)-(160, 190)
+// between the two heroes and "Click to begin" under all three.
 void DrawIntroduction(const std::string& assets, Picture& pic) {
   pic.Resize(240, 240);
   CaveHall(pic, 120, 100, 200, 0x5C1u);
@@ -261,12 +262,12 @@ void DrawIntroduction(const std::string& assets, Picture& pic) {
   for (int i = 0; i < 6; ++i) DrawGameTextCentred(pic, GameFont::Font0, lines[i], 120, 42 + 17 * i);
   Sprite(pic, assets, 240, 8, 158, 2);
   Sprite(pic, assets, 412, 184, 158, 2);
-  DrawGameTextCentred(pic, GameFont::Font0, "Click to begin", 78, 200);
   // The controls area: a button the player can see and touch.
-  SoftShadow(pic, 128, 192, 80, 28, 4, 0.4f);
-  RoundPanel(pic, 128, 192, 80, 28, 6, Rgb{60, 84, 132}, Rgb{20, 14, 30});
-  Bevel(pic, 129, 193, 78, 26, 1, true, 0.3f);
-  DrawGameTextCentred(pic, GameFont::Font0, "Controls", 168, 200);
+  SoftShadow(pic, 80, 162, 80, 28, 4, 0.4f);
+  RoundPanel(pic, 80, 162, 80, 28, 6, Rgb{60, 84, 132}, Rgb{20, 14, 30});
+  Bevel(pic, 81, 163, 78, 26, 1, true, 0.3f);
+  DrawGameTextCentred(pic, GameFont::Font0, "Controls", 120, 170);
+  DrawGameTextCentred(pic, GameFont::Font0, "Click to begin", 120, 214);
 }
 
 }  // namespace

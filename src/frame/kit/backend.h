@@ -36,6 +36,8 @@ struct KitBackend {
   virtual void ShowFatal(const char* caption, const char* text) = 0;
   // The window's place now; false when there is no window.
   virtual bool WindowPlace(KitWindowPlace& /*place*/) const { return false; }
+  // The logical screen took a new shape (the orientation turned).
+  virtual void Resize(int /*width*/, int /*height*/) {}
 };
 
 // Both return nullptr if the back end cannot be made.

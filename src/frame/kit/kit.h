@@ -151,6 +151,10 @@ bool KitLastWindowPlace(KitWindowPlace& place);
 // Logical display size (240 x 320 portrait, 320 x 240 landscape).
 int DisplayWidth();
 int DisplayHeight();
+// Turns the logical screen while the program runs (0 portrait, 3 landscape): the back buffer is
+// made anew in the new shape, black, and the window takes that shape. False, with nothing
+// changed, when memory runs out.
+bool SetOrientation(int orientation);
 
 // Milliseconds, 32-bit and wrapping. Constant within a frame: it moves when a frame is
 // presented, so a recorded run replays exactly.

@@ -146,6 +146,27 @@ void KitAdvanceClock(uint32_t ms) { kit.clock += ms; }
 int DisplayWidth() { return kit.width; }
 int DisplayHeight() { return kit.height; }
 
+bool SetOrientation(int orientation) {
+  if (!kit.app) return false;
+  const bool landscape = orientation == 3;
+  const int width = landscape ? kit.app->height : kit.app->width;
+  const int height = landscape ? kit.app->width : kit.app->height;
+  if (width == kit.width && height == kit.height) return true;
+  Surface* buffer = NewSurface(width, height);
+  if (!buffer) return false;
+  Surface* old = kit.backBuffer;
+  kit.backBuffer = buffer;
+  KitSetBackBuffer(buffer);
+  FreeSurface(old);
+  kit.width = width;
+  kit.height = height;
+  kit.app->orientation = landscape ? 3 : 0;
+  SelectTarget(nullptr);
+  FillSurface(0);
+  if (kit.backend) kit.backend->Resize(width, height);
+  return true;
+}
+
 const int16_t* KeyList() { return kit.keyList; }
 
 void Shutdown() {

@@ -167,6 +167,36 @@ class SdlBackend final : public KitBackend {
     return true;
   }
 
+  // A new texture of the new shape, and a window of that shape at the same whole scale where it
+  // fits the desktop (a smaller one where it does not), kept on the desktop. Fullscreen stays
+  // fullscreen: the letterbox takes the new shape.
+  void Resize(int width, int height) override {
+    if (!renderer_ || !window_) return;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return;  // the old one shows what part of the picture it can
+    SDL_DestroyTexture(texture_);
+    texture_ = texture;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    logicalWidth_ = width;
+    logicalHeight_ = height;
+    SDL_SetWindowMinimumSize(window_, width, height);
+    if (Fullscreen()) return;
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    int scale = windowedScale_;
+    if (usable.w > 0 && usable.h > 0) scale = SDL_min(scale, DefaultWindowScale(usable.w, usable.h, width, height));
+    SDL_SetWindowSize(window_, width * scale, height * scale);
+    if (usable.w > 0 && usable.h > 0) {
+      int x = 0, y = 0;
+      SDL_GetWindowPosition(window_, &x, &y);
+      x = SDL_max(usable.x, SDL_min(x, usable.x + usable.w - width * scale));
+      y = SDL_max(usable.y, SDL_min(y, usable.y + usable.h - height * scale));
+      SDL_SetWindowPosition(window_, x, y);
+    }
+    NoteWindowedPlace();
+  }
+
   void ShowFatal(const char* caption, const char* text) override {
     // Without a window and without any display to open one on, there is nobody to show it to.
     if (!window_ && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
