@@ -16,7 +16,9 @@ constexpr int kMargin = 6;
 constexpr int kLineHeight = 14;
 constexpr int kAdvance = 7;  // font 0's step per character
 constexpr int kMaxLines = 4;
-constexpr Pixel kNoticeFill = RGB565(248, 240, 208);
+// The lettering is light with a dark edge: it reads on a dark panel, framed light to stand out.
+constexpr Pixel kNoticeFill = RGB565(44, 36, 60);
+constexpr Pixel kNoticeFrame = RGB565(248, 240, 208);
 
 char shownText[160];
 uint32_t shownSince = 0;
@@ -63,7 +65,7 @@ void DrawConfirmation() {
   const int left = (DisplayWidth() - width) / 2;
   const Rect box{left, kMargin, left + width, kMargin + kLineHeight + kMargin};
   FillBox(box, kNoticeFill);
-  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kOutlineColour);
+  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kNoticeFrame);
   DrawText(confirmation, left + kMargin, kMargin + kMargin / 2 + 1, 0);
 }
 
@@ -97,7 +99,7 @@ void DrawStoreNotice() {
   const int top = (DisplayHeight() - boxHeight) / 2;
   const Rect box{kMargin, top, kMargin + boxWidth, top + boxHeight};
   FillBox(box, kNoticeFill);
-  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kOutlineColour);
+  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kNoticeFrame);
   for (int line = 0; line < lines; ++line) {
     char part[sizeof shownText];
     std::snprintf(part, sizeof part, "%.*s", length[line], text + start[line]);

@@ -26,8 +26,9 @@ constexpr int kBonusLifeBelowNoteY = 150;
 constexpr int kLossBoxTop = 96;
 constexpr int kLossLineHeight = 14;
 constexpr int kLossBoxMargin = 6;
-constexpr Pixel kLossBoxFill = RGB565(248, 240, 208);
-constexpr Pixel kLossBoxOutline = 0;
+// The lettering is light with a dark edge: it reads on a dark panel, framed light to stand out.
+constexpr Pixel kLossBoxFill = RGB565(44, 36, 60);
+constexpr Pixel kLossBoxOutline = RGB565(248, 240, 208);
 
 // The clock fades between half and full strength and back, 10 alpha steps per 20 ms.
 void DrawHurryClock() {
