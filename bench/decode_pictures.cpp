@@ -18,7 +18,7 @@
 
 #include "data/image.h"
 #include "data/pack.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "data/image.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Surface* surface = DecodeImage(data, size);

@@ -11,8 +11,8 @@
 #include "editor/editor.h"
 #include "frame/custom_caves.h"
 #include "frame/game_app.h"
-#include "frame/kit/backend.h"
-#include "frame/kit/kit.h"
+#include "kit/backend.h"
+#include "kit/kit.h"
 #include "store/old_files.h"
 #include "store/window_file.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 // RGB 888 to 565 by dropping the low bits.
 constexpr Pixel ColourFrom888(int r, int g, int b) {

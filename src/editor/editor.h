@@ -8,7 +8,7 @@
 
 #include "cave/cave_edit.h"
 #include "frame/game_app.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 enum EditorPage { EditMapPage = 0, EditSettingsPage, EditTestPage, EditQuestionPage, EditKeysPage };
 

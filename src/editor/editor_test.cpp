@@ -8,7 +8,7 @@
 #include "data/level_table.h"
 #include "editor/editor.h"
 #include "frame/custom_caves.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/cave_frames.h"
 #include "screens/input.h"
 #include "screens/screen.h"

@@ -2,8 +2,8 @@
 // the screen asked for, then present.
 #include "frame/game_app.h"
 #include "frame/graphics.h"
-#include "frame/kit/ticks.h"
 #include "frame/orientation.h"
+#include "kit/ticks.h"
 #include "screens/screen.h"
 #include "view/view_state.h"
 

@@ -3,6 +3,6 @@
 
 #include <cstdint>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 extern int16_t KeyListCopy[kKeyListSize];

@@ -1,7 +1,7 @@
 // The one application object: start-up, the frame, suspend and resume, shut-down.
 #pragma once
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 struct GameApp final : KitApp {
   GameApp();

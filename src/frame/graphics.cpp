@@ -4,7 +4,7 @@
 
 #include "data/image.h"
 #include "data/pack.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/screen.h"
 #include "view/view_state.h"
 

@@ -1,7 +1,7 @@
 // The pictures of the game and the two fade surfaces, all made once at start-up.
 #pragma once
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 extern Surface* OldScreen;
 extern Surface* NewScreen;

@@ -1,7 +1,7 @@
 #include "frame/orientation.h"
 
 #include "frame/graphics.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "screens/screen.h"
 #include "screens/settings_screens.h"
 #include "store/settings.h"

@@ -5,7 +5,7 @@
 #include "cave/cave.h"
 #include "cave/game_state.h"
 #include "cave/random.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "screens/game_progress.h"
 #include "screens/screen.h"
 #include "screens/store_notice.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 struct AnchorPoint {
   int16_t x;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cave/cave_sound.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/explore_hooks.h"

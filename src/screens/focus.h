@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 // The name entry has the most areas: 40 keys, Ok and Cancel.
 constexpr int kMaxFocusAreas = 48;

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "store/settings.h"
 #include "view/text.h"
 

@@ -7,7 +7,7 @@
 #include "cave/cave.h"
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "screens/cave_buttons.h"
 #include "screens/cave_frames.h"
 #include "screens/explore_hooks.h"

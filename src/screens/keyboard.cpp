@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "cave/game_state.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/dialogs.h"
 #include "screens/input.h"
 #include "view/text.h"

@@ -5,7 +5,7 @@
 #include "audio/sound.h"
 #include "cave/game_state.h"
 #include "cave/random.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/input.h"
 #include "screens/new_game.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "frame/kit/kit.h"
-#include "frame/kit/ticks.h"
+#include "kit/kit.h"
+#include "kit/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/input.h"
 #include "screens/screen.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cave/game_state.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "screens/dialogs.h"
 #include "store/save_slots.h"
 #include "view/text.h"

@@ -1,7 +1,7 @@
 // The list of the eight save slots that the load and save screens share.
 #pragma once
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 // Row n of the list, n from 0 to 7: the box (50, 50 + 16n) to (190, 66 + 16n).
 constexpr int kSlotRowLeft = 50;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "screens/dialogs.h"
 #include "store/store_guard.h"
 #include "view/text.h"

@@ -1,7 +1,7 @@
 // The title menu and the way out of the program: the close-program question and the two
 // closing pictures.
 #include "audio/sound.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/anchored_dialog.h"
 #include "screens/new_game.h"
 #include "screens/screen.h"

@@ -9,7 +9,7 @@
 #include "cave/cave_sound.h"
 #include "cave/game_state.h"
 #include "data/level_table.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/screen.h"

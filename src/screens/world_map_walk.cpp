@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "cave/game_state.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"
 

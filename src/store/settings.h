@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 struct Settings {
   int32_t audioQuality;   // 0 to 5: 11025, 22050, 44100 Hz for 0-1, 2-3, 4-5; odd values stereo

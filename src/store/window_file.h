@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 constexpr const char* kWindowFileName = "window.cfg";
 

@@ -1,8 +1,8 @@
 #include "view/camera.h"
 
 #include "cave/cave.h"
-#include "frame/kit/kit.h"
-#include "frame/kit/ticks.h"
+#include "kit/kit.h"
+#include "kit/ticks.h"
 
 PlayfieldCamera Camera;
 

@@ -5,7 +5,7 @@
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/rotation.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "view/camera.h"
 #include "view/cave_messages.h"
 #include "view/element_images.h"

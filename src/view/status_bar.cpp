@@ -3,7 +3,7 @@
 #include "cave/game_state.h"
 #include "cave/level_rules.h"
 #include "data/level_table.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "view/view_state.h"
 
 namespace {

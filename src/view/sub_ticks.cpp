@@ -1,6 +1,6 @@
 #include "view/sub_ticks.h"
 
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "view/camera.h"
 
 SubTickClock SubTicks;

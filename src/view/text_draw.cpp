@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "view/element_images.h"
 #include "view/text.h"
 #include "view/view_state.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 constexpr int kImageCount = 657;
 

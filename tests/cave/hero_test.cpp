@@ -6,7 +6,7 @@
 #include "cave/cave_sound.h"
 #include "cave/hero.h"
 #include "cave_fixture.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "screens/input.h"
 #include "screens/screen.h"
 

@@ -6,7 +6,7 @@
 #include "cave/cave_sound.h"
 #include "cave/rotation.h"
 #include "cave_fixture.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/input.h"
 #include "view/camera.h"
 

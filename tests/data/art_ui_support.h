@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 struct ArtInventoryLine {
   int image = -1;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/image.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 struct SurfaceDeleter {
   void operator()(Surface* surface) const { FreeSurface(surface); }

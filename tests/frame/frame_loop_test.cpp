@@ -3,9 +3,9 @@
 
 #include "frame/game_app.h"
 #include "frame/graphics.h"
-#include "frame/kit/backend.h"
-#include "frame/kit/target.h"
-#include "frame/kit/ticks.h"
+#include "kit/backend.h"
+#include "kit/target.h"
+#include "kit/ticks.h"
 #include "screens/screen.h"
 #include "view/view_state.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "data/pack.h"
-#include "frame/kit/script.h"
 #include "game_run.h"
 #include "journey_support.h"
 #include "journey_test_pack.h"
+#include "kit/script.h"
 #include "store/settings.h"
 
 namespace {

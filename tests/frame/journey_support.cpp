@@ -7,7 +7,7 @@
 
 #include "data/pack.h"
 #include "data/pack_writer.h"
-#include "frame/kit/script.h"
+#include "kit/script.h"
 #include "store/settings.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/kit/backend.h"
-#include "frame/kit/ticks.h"
+#include "kit/backend.h"
+#include "kit/ticks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The 5/6-bit blend: red and blue in 32 steps of alpha / 8, green in 64 steps of alpha / 4.
 #include <gtest/gtest.h>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 namespace {
 constexpr Pixel Pack(int r5, int g6, int b5) { return static_cast<Pixel>((r5 << 11) | (g6 << 5) | b5); }

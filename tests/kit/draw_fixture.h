@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 // Each character of the art is one pixel; the legend gives each character's colour.
 using Legend = std::vector<std::pair<char, Pixel>>;

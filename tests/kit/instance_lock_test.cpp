@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 TEST(InstanceLockTest, SecondHolderIsRefusedAndTheFirstKeepsTheLock) {
   char dir[] = "/tmp/delvers-lock-test-XXXXXX";

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "frame/kit/letterbox.h"
+#include "kit/letterbox.h"
 
 TEST(LetterboxTest, DefaultScaleIsTheLargestThatFitsTheUsableDesktop) {
   EXPECT_EQ(DefaultWindowScale(1280, 1024, 240, 320), 3);  // 960 high

@@ -1,8 +1,8 @@
 // Desktop keys and controller buttons as the kit's key codes.
 #include <gtest/gtest.h>
 
-#include "frame/kit/kit.h"
-#include "frame/kit/sdl/sdl_keys.h"
+#include "kit/kit.h"
+#include "kit/sdl/sdl_keys.h"
 
 TEST(SdlKeysTest, KeysBecomeVirtualKeyNumbers) {
   struct Case {

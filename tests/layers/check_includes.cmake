@@ -13,18 +13,8 @@ set(allowed_screens kit data cave view store audio)
 set(allowed_frame   kit data cave view store audio screens)
 set(allowed_editor  kit data cave view store audio screens frame)
 
-set(folders kit:src/frame/kit kit_sdl:src/frame/kit/sdl data:src/data cave:src/cave store:src/store
+set(folders kit:src/kit kit_sdl:src/kit/sdl data:src/data cave:src/cave store:src/store
             audio:src/audio view:src/view screens:src/screens frame:src/frame editor:src/editor)
-
-# The layer a header path belongs to: frame/kit/... is the kit, not the frame.
-function(layer_of header out)
-  if(header MATCHES "^frame/kit/")
-    set(${out} kit PARENT_SCOPE)
-  else()
-    string(REGEX REPLACE "/.*" "" first "${header}")
-    set(${out} ${first} PARENT_SCOPE)
-  endif()
-endfunction()
 
 set(faults "")
 foreach(entry ${folders})
@@ -39,8 +29,8 @@ foreach(entry ${folders})
       if(NOT header MATCHES "/")
         continue()  # a header beside the file
       endif()
-      layer_of(${header} target)
-      if(target STREQUAL layer OR (layer STREQUAL "kit_sdl" AND target STREQUAL "kit"))
+      string(REGEX REPLACE "/.*" "" target "${header}")
+      if(target STREQUAL layer)
         continue()
       endif()
       list(FIND allowed_${layer} ${target} found)

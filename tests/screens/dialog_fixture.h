@@ -11,7 +11,7 @@
 #include "audio/hss.h"
 #include "audio/mixer.h"
 #include "audio/sound.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "view/view_state.h"
 
 constexpr int kClickSound = 25;

@@ -6,8 +6,8 @@
 
 #include "cave/game_state.h"
 #include "dialog_fixture.h"
-#include "frame/kit/backend.h"
-#include "frame/kit/ticks.h"
+#include "kit/backend.h"
+#include "kit/ticks.h"
 #include "screens/dialogs.h"
 #include "screens/input.h"
 #include "view/text.h"

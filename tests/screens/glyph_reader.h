@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "view/text.h"
 #include "view/view_state.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frame/game_app.h"
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 class ScreenTest : public ::testing::Test {
  protected:

@@ -6,7 +6,7 @@
 #include "cave/game_state.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 #include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "view/camera.h"

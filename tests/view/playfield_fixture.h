@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "view/view_state.h"
 
 constexpr Pixel kUntouched = 0x7FFF;  // the target's colour before drawing

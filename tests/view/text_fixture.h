@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 #include "view/element_images.h"
 #include "view/text.h"
 #include "view/view_state.h"

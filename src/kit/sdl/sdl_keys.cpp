@@ -1,7 +1,7 @@
 // The fixed translation tables from desktop keys and controller buttons to kit key codes.
-#include "frame/kit/sdl/sdl_keys.h"
+#include "kit/sdl/sdl_keys.h"
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 namespace {
 struct KeyPair {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 struct KitEvent {
   enum Kind : uint8_t {

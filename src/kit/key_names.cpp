@@ -1,6 +1,6 @@
 // The desktop's names of the kit's key codes, as the desktop's own keyboard layer names them
 // (tests/kit checks them against it), so the game can name a key without a window.
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 namespace {
 

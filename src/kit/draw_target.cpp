@@ -1,8 +1,8 @@
 // The drawing target, its clip rectangle and the blend level shared by all drawing operations.
 #include <algorithm>
 
-#include "frame/kit/kit.h"
-#include "frame/kit/target.h"
+#include "kit/kit.h"
+#include "kit/target.h"
 
 DrawState Drawing;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "frame/kit/kit.h"
-#include "frame/kit/target.h"
+#include "kit/kit.h"
+#include "kit/target.h"
 
 // The picture's centre (width / 2, height / 2) lands on the point (cx, cy). A picture pixel at
 // offset (u, v) from the centre appears at (u cos + v sin, -u sin + v cos): with y pointing down

@@ -2,7 +2,7 @@
 // and the hooks the loop and the surface allocator use to keep it pointing at live surfaces.
 #pragma once
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 // Where the drawing operations draw. The clip always lies inside the target (empty when there
 // is no target), so an operation that stays inside the clip never leaves the target's pixels.

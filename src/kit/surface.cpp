@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "frame/kit/kit.h"
-#include "frame/kit/target.h"
+#include "kit/kit.h"
+#include "kit/target.h"
 
 namespace {
 // Keeps width * height * 2 far from int overflow; the biggest picture of the game is 320 x 320.

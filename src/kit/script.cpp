@@ -1,4 +1,4 @@
-#include "frame/kit/script.h"
+#include "kit/script.h"
 
 #include <cctype>
 #include <cstdlib>

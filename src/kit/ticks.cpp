@@ -1,8 +1,8 @@
-#include "frame/kit/ticks.h"
+#include "kit/ticks.h"
 
 #include <cstdint>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/kit/backend.h"
-#include "frame/kit/kit.h"
-#include "frame/kit/recorder.h"
-#include "frame/kit/target.h"
+#include "kit/backend.h"
+#include "kit/kit.h"
+#include "kit/recorder.h"
+#include "kit/target.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "frame/kit/backend.h"
-#include "frame/kit/letterbox.h"
-#include "frame/kit/sdl/sdl_keys.h"
+#include "kit/backend.h"
+#include "kit/letterbox.h"
+#include "kit/sdl/sdl_keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame/kit/recorder.h"
+#include "kit/recorder.h"
 
 bool EventScriptLine(const KitEvent& event, char* out, int capacity) {
   switch (event.kind) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/kit/backend.h"
+#include "kit/backend.h"
 
 class Recorder {
  public:

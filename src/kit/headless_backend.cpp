@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "frame/kit/backend.h"
-#include "frame/kit/png_writer.h"
-#include "frame/kit/script.h"
+#include "kit/backend.h"
+#include "kit/png_writer.h"
+#include "kit/script.h"
 
 namespace {
 

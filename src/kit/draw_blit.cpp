@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "frame/kit/kit.h"
-#include "frame/kit/target.h"
+#include "kit/kit.h"
+#include "kit/target.h"
 
 namespace {
 struct Span {

@@ -1,4 +1,4 @@
-#include "frame/kit/png_writer.h"
+#include "kit/png_writer.h"
 
 #include <png.h>
 

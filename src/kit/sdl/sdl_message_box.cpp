@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 void ShowStartupMessage(const char* caption, const char* text) {
   // With no display there is nobody to show it to, and SDL would only look for one in vain.

@@ -3,7 +3,7 @@
 // pixel to a logical point. Pure arithmetic, shared by the window back end and its tests.
 #pragma once
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 // The largest whole factor whose window fits in the usable desktop (at least 1).
 int DefaultWindowScale(int usableWidth, int usableHeight, int logicalWidth, int logicalHeight);

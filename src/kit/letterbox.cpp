@@ -1,5 +1,5 @@
 // Whole-factor scaling and letterboxing of the logical screen in a window.
-#include "frame/kit/letterbox.h"
+#include "kit/letterbox.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "frame/kit/kit.h"
+#include "kit/kit.h"
 
 namespace {
 int lockFd = -1;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/kit/kit.h"
-#include "frame/kit/target.h"
+#include "kit/kit.h"
+#include "kit/target.h"
 
 namespace {
 constexpr int kTile = 24;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/kit/backend.h"
+#include "kit/backend.h"
 
 struct ScriptCommand {
   enum Kind { FrameLength, Wait, Frames, Input, Shot, Dump, Expect };

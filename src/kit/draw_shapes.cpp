@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/kit/kit.h"
-#include "frame/kit/target.h"
+#include "kit/kit.h"
+#include "kit/target.h"
 
 namespace {
 // Fills the part of [left, right) x [top, bottom) inside the clip. Wide integers keep
