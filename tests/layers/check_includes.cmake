@@ -15,6 +15,7 @@ set(allowed_editor  kit data cave view store audio screens frame)
 
 set(folders kit:src/kit kit_sdl:src/kit/sdl data:src/data cave:src/cave store:src/store
             audio:src/audio view:src/view screens:src/screens frame:src/frame editor:src/editor)
+set(project_folders kit data cave store audio view screens frame editor)
 
 set(faults "")
 foreach(entry ${folders})
@@ -23,13 +24,22 @@ foreach(entry ${folders})
   list(GET parts 1 dir)
   file(GLOB files ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.h)
   foreach(file ${files})
-    file(STRINGS ${file} lines REGEX "^#include \"")
+    file(STRINGS ${file} lines REGEX "^#include [\"<]")
     foreach(line ${lines})
-      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+      string(REGEX REPLACE "^#include [\"<]([^\">]*)[\">].*" "\\1" header "${line}")
       if(NOT header MATCHES "/")
-        continue()  # a header beside the file
+        continue()  # a header beside the file, or a system one
       endif()
+      # The whole source tree is on the include path, so <screens/screen.h> reaches up as well as
+      # "screens/screen.h" does; other angle includes are the system's (<sys/stat.h>).
       string(REGEX REPLACE "/.*" "" target "${header}")
+      list(FIND project_folders ${target} projectFolder)
+      if(line MATCHES "^#include <" AND projectFolder EQUAL -1)
+        continue()
+      endif()
+      if(header MATCHES "^kit/sdl/")
+        set(target kit_sdl)  # the SDL back end, a layer of its own that the kit may not see
+      endif()
       if(target STREQUAL layer)
         continue()
       endif()
