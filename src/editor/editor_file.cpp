@@ -13,6 +13,12 @@ namespace {
 constexpr int kNewCaveRow = 20;  // where a new file's cave goes: the first cave of a new game
 constexpr int kNewCaveWidth = 12, kNewCaveHeight = 10;
 
+// The rows the file's caves hold, as last read or written: the settings page warns of a taken row.
+void RememberFileRows(const std::vector<CaveSource>& caves) {
+  Editor.fileRows.clear();
+  for (const CaveSource& cave : caves) Editor.fileRows.push_back(cave.row);
+}
+
 }  // namespace
 
 bool CaveAsFileGives(const CaveSource& cave, CaveSource& out) {
@@ -35,8 +41,7 @@ bool OpenEditedCave(const char* path, int row, std::string& error) {
       return false;
     }
   }
-  Editor.fileRows.clear();
-  for (const CaveSource& cave : caves) Editor.fileRows.push_back(cave.row);
+  RememberFileRows(caves);
   auto found = std::find_if(caves.begin(), caves.end(),
                             [row](const CaveSource& cave) { return row < 0 || cave.row == row; });
   if (found != caves.end()) {
@@ -93,8 +98,7 @@ bool SaveEditedCave(bool anyway) {
     Editor.status = std::string("Could not write the file: ") + std::strerror(errno);
     return false;
   }
-  Editor.fileRows.clear();
-  for (const CaveSource& each : caves) Editor.fileRows.push_back(each.row);
+  RememberFileRows(caves);
   Editor.savedRow = cave.row;
   Editor.edit.changed = false;
   Editor.status = "Saved.";

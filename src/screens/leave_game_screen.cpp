@@ -1,18 +1,16 @@
 // The question asked when the player leaves the game (the in-game menu's Exit Game, or the window
 // closed) with progress that no save slot holds.
-#include <cstring>
-
 #include "screens/anchored_dialog.h"
 #include "screens/game_progress.h"
 #include "screens/leave_game.h"
 #include "screens/screen.h"
 #include "screens/screen_branches.h"
 #include "screens/screen_focus.h"
+#include "view/note_panel.h"
 
 namespace {
 
 constexpr int kDialogWidth = 240;  // the dialogs' layout, the same in both orientations
-constexpr int kFontAdvance = 7;
 // Three buttons of one width, one above the other between the backdrop's pillars; Cancel sits
 // where the two-button dialogs have theirs.
 constexpr const char* kSaveLabel = "   Save   ";
@@ -62,9 +60,7 @@ int AddLeaveButton(FocusList& list, const LeaveButton& button) {
   return AddFocusButton(list, ButtonLeft(button), button.top, button.label);
 }
 
-void DrawCentred(const char* text, int y) {
-  DrawText(text, (kDialogWidth - kFontAdvance * static_cast<int>(std::strlen(text))) / 2, y, 0);
-}
+void DrawCentred(const char* text, int y) { DrawCentredLabel(text, kDialogWidth, y); }
 
 void FinishLeaving() {
   if (Leave.intent == LeaveIntent::CloseProgram) {

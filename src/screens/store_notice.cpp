@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "screens/dialogs.h"
 #include "store/store_guard.h"
+#include "view/note_panel.h"
 #include "view/text.h"
 #include "view/view_state.h"
 
@@ -14,11 +15,7 @@ namespace {
 
 constexpr int kMargin = 6;
 constexpr int kLineHeight = 14;
-constexpr int kAdvance = 7;  // font 0's step per character
 constexpr int kMaxLines = 4;
-// The lettering is light with a dark edge: it reads on a dark panel, framed light to stand out.
-constexpr Pixel kNoticeFill = RGB565(44, 36, 60);
-constexpr Pixel kNoticeFrame = RGB565(248, 240, 208);
 
 char shownText[160];
 uint32_t shownSince = 0;
@@ -61,11 +58,10 @@ void DrawConfirmation() {
     FullRedraw = 1;
     return;
   }
-  const int width = static_cast<int>(std::strlen(confirmation)) * kAdvance + 2 * kMargin;
+  const int width = LabelWidth(confirmation) + 2 * kMargin;
   const int left = (DisplayWidth() - width) / 2;
   const Rect box{left, kMargin, left + width, kMargin + kLineHeight + kMargin};
-  FillBox(box, kNoticeFill);
-  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kNoticeFrame);
+  DrawNotePanel(box);
   DrawText(confirmation, left + kMargin, kMargin + kMargin / 2 + 1, 0);
 }
 
@@ -94,16 +90,14 @@ void DrawStoreNotice() {
   }
   const int boxWidth = DisplayWidth() - 2 * kMargin;
   int start[kMaxLines], length[kMaxLines];
-  const int lines = WrapLines(text, (boxWidth - 2 * kMargin) / kAdvance, start, length);
+  const int lines = WrapLines(text, (boxWidth - 2 * kMargin) / kLabelAdvance, start, length);
   const int boxHeight = lines * kLineHeight + 2 * kMargin;
   const int top = (DisplayHeight() - boxHeight) / 2;
   const Rect box{kMargin, top, kMargin + boxWidth, top + boxHeight};
-  FillBox(box, kNoticeFill);
-  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kNoticeFrame);
+  DrawNotePanel(box);
   for (int line = 0; line < lines; ++line) {
     char part[sizeof shownText];
     std::snprintf(part, sizeof part, "%.*s", length[line], text + start[line]);
-    const int x = (DisplayWidth() - length[line] * kAdvance) / 2;
-    DrawText(part, x, top + kMargin + line * kLineHeight, 0);
+    DrawCentredLabel(part, DisplayWidth(), top + kMargin + line * kLineHeight);
   }
 }

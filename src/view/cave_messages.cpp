@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "cave/cave.h"
 #include "cave/game_state.h"
@@ -11,6 +10,7 @@
 #include "kit/kit.h"
 #include "kit/ticks.h"
 #include "view/camera.h"
+#include "view/note_panel.h"
 #include "view/sub_ticks.h"
 #include "view/text.h"
 #include "view/view_state.h"
@@ -20,15 +20,11 @@ namespace {
 constexpr int kClockPictures = 204;  // the time item's four clock pictures
 constexpr uint32_t kMessageMs = 2000;
 constexpr int kHurrySeconds = 10;
-constexpr int kAdvance = 7;  // font 0's step per character
 constexpr int kLeftDiamondsNoteY = 134;
 constexpr int kBonusLifeBelowNoteY = 150;
 constexpr int kLossBoxTop = 96;
 constexpr int kLossLineHeight = 14;
 constexpr int kLossBoxMargin = 6;
-// The lettering is light with a dark edge: it reads on a dark panel, framed light to stand out.
-constexpr Pixel kLossBoxFill = RGB565(44, 36, 60);
-constexpr Pixel kLossBoxOutline = RGB565(248, 240, 208);
 
 // The clock fades between half and full strength and back, 10 alpha steps per 20 ms.
 void DrawHurryClock() {
@@ -49,8 +45,7 @@ void DrawHurryClock() {
   if (Game.timeLeft > kHurrySeconds) m.hurry = 0;  // a TimeItem bought more time
 }
 
-int TextWidth(const char* text) { return kAdvance * static_cast<int>(std::strlen(text)); }
-void DrawCentred(const char* text, int y) { DrawText(text, (kViewSize - TextWidth(text)) / 2, y, 0); }
+void DrawCentred(const char* text, int y) { DrawCentredLabel(text, kViewSize, y); }
 
 // Once the exit is open the diamond counter shows the diamonds left with ':' in front; the first
 // time it does, this says what the number is.
@@ -98,12 +93,11 @@ void DrawLossMessage() {
   if (message[0] == 0) return;
   const bool practice = InFirstWorld();
   const int lines = practice ? 2 : 1;
-  const int textWidth = std::max(TextWidth(message), practice ? TextWidth(kPracticeLossNote) : 0);
+  const int textWidth = std::max(LabelWidth(message), practice ? LabelWidth(kPracticeLossNote) : 0);
   const int width = textWidth + 2 * kLossBoxMargin;
   const int left = (kViewSize - width) / 2;
   const Rect box{left, kLossBoxTop, left + width, kLossBoxTop + lines * kLossLineHeight + 2 * kLossBoxMargin};
-  FillBox(box, kLossBoxFill);
-  FrameBox(Rect{box.left, box.top, box.right - 1, box.bottom - 1}, kLossBoxOutline);
+  DrawNotePanel(box);
   const int top = kLossBoxTop + kLossBoxMargin + 1;
   DrawCentred(message, top);
   if (practice) DrawCentred(kPracticeLossNote, top + kLossLineHeight);
