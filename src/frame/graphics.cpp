@@ -30,9 +30,9 @@ Surface* MakePlaceholder() {
   return surface;
 }
 
-// The next picture of the pack, or a placeholder.
-Surface* LoadNextImage() {
-  Surface* surface = LoadPackImage();
+// A picture of the pack, or a placeholder.
+Surface* LoadPictureEntry(int entry) {
+  Surface* surface = LoadPackImage(entry);
   if (!surface) {
     ++missingPictures;
     surface = MakePlaceholder();
@@ -42,9 +42,9 @@ Surface* LoadNextImage() {
 
 // Images 0 to 9 come twice, portrait first: both are kept, the one for the orientation shows.
 Surface* LoadImage(int index) {
-  if (index >= kPackTwinImages) return LoadNextImage();
-  TwinImages[0][index] = LoadNextImage();
-  TwinImages[1][index] = LoadNextImage();
+  if (index >= kPackTwinImages) return LoadPictureEntry(PackEntryOfImage(index, 0));
+  TwinImages[0][index] = LoadPictureEntry(PackEntryOfImage(index, 0));
+  TwinImages[1][index] = LoadPictureEntry(PackEntryOfImage(index, 3));
   return TwinImages[Landscape ? 1 : 0][index];
 }
 

@@ -39,7 +39,7 @@ TEST(ArtInventory, KeyColumnFollowsTheLoadingRule) {
 }
 
 TEST(ArtBuiltPack, EveryPictureDecodesAtItsInventorySize) {
-  ASSERT_EQ(BuiltPackPictures().size(), size_t(kPackFirstSoundEntry));
+  ASSERT_EQ(BuiltPackPictures().size(), size_t(kPackPictures.count));
   for (const ArtInventoryLine& line : ReadArtInventory()) {
     SCOPED_TRACE("image " + std::to_string(line.image) + " " + line.version);
     const Surface* picture = PackPicture(line.image, line.version == 'L');

@@ -192,8 +192,8 @@ int main(int argc, char** argv) {
     }
     std::vector<std::vector<uint8_t>> entries;
     if (!AddPictures(inventory, assets, entries)) return 1;
-    for (int sound = 0; sound < kPackSoundCount; ++sound) entries.push_back(MakeSoundEffect(sound));
-    for (int track = 0; track < kPackMusicCount; ++track) {
+    for (int sound = 0; sound < kPackSounds.count; ++sound) entries.push_back(MakeSoundEffect(sound));
+    for (int track = 0; track < kPackMusic.count; ++track) {
       entries.push_back(MakeMusicTrack(track, assets.c_str()));
       if (entries.back().empty()) return 1;
     }
