@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "data/file_places.h"
+#include "data/pictures.h"
 
-constexpr int kPackImageCount = 657;
 constexpr int kPackTwinImages = 10;  // images 0 to 9 come twice: portrait, then landscape
 
 // A run of entries read for one purpose; `name` is what a report of a failed read calls it.
@@ -20,7 +20,7 @@ struct PackSection {
   int count;
 };
 
-constexpr PackSection kPackPictures{"pictures", 0, kPackImageCount + kPackTwinImages};
+constexpr PackSection kPackPictures{"pictures", 0, kImageCount + kPackTwinImages};
 constexpr PackSection kPackSounds{"sounds", 667, 35};  // RIFF WAVE effects
 constexpr PackSection kPackMusic{"music", 702, 2};     // tracker modules
 constexpr PackSection kPackLevelTable{"level table", 704, 1};

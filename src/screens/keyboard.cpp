@@ -76,7 +76,7 @@ void DrawNameKeyboard() {
   }
   if (TicksOf(200) != 0) NameKeyboardBlink = !NameKeyboardBlink;
   if (NameKeyboardBlink) {
-    DrawSurface(ScreenAnchor[16].x + NameWidth(), ScreenAnchor[16].y, Images[kFontSheet0],
+    DrawSurface(ScreenAnchor[16].x + NameWidth(), ScreenAnchor[16].y, Images[kPictureFont0],
                 &kCaretSource);
   }
 }

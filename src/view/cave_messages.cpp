@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kClockPictures = 204;  // the time item's four clock pictures
 constexpr uint32_t kMessageMs = 2000;
 constexpr int kHurrySeconds = 10;
 constexpr int kLeftDiamondsNoteY = 134;
@@ -40,7 +39,7 @@ void DrawHurryClock() {
   }
   const uint32_t picture = (static_cast<uint32_t>(SubTicks.frameCounter) / 16) % 4;
   SetAlpha(m.hurryPulse);
-  DrawSurface(0, 0, Images[kClockPictures + picture]);
+  DrawSurface(0, 0, Images[kPictureTimeItem + picture]);
   SetAlpha(255);
   if (Game.timeLeft > kHurrySeconds) m.hurry = 0;  // a TimeItem bought more time
 }

@@ -117,7 +117,7 @@ TEST_F(PackReaderTest, SectionsFindEachPartAtItsEntry) {
   ASSERT_TRUE(PackOpen());
   for (int orientation : {0, 3}) {
     SCOPED_TRACE(orientation);
-    for (int image = 0; image < kPackImageCount; ++image) {
+    for (int image = 0; image < kImageCount; ++image) {
       ExpectEntryIs(kPackPictures, PackEntryOfImage(image, orientation), PackEntryOfImage(image, orientation));
     }
   }

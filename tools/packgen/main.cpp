@@ -130,7 +130,7 @@ bool MakePicture(int image, bool landscape, const Inventory& inventory, const st
 }
 
 bool AddPictures(const Inventory& inventory, const std::string& assets, std::vector<std::vector<uint8_t>>& entries) {
-  for (int image = 0; image < kPackImageCount; ++image) {
+  for (int image = 0; image < kImageCount; ++image) {
     for (int version = 0; version < (image < kPackTwinImages ? 2 : 1); ++version) {
       entries.emplace_back();
       if (!MakePicture(image, version == 1, inventory, assets, entries.back())) return false;
