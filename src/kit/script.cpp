@@ -35,10 +35,13 @@ struct NamedKey {
   int code;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"backspace", 8},  {"tab", 9},         {"return", 13},      {"enter", 13},       {"shift", 16},
-    {"pause", 19},     {"escape", 27},     {"space", 32},       {"pageup", 33},      {"pagedown", 34},
-    {"end", 35},       {"home", 36},       {"arrowleft", 37},   {"arrowup", 38},     {"arrowright", 39},
-    {"arrowdown", 40}, {"delete", 46},     {"f1", 112},         {"minus", 189},
+    {"backspace", kKeyBackspace}, {"tab", kKeyTab},          {"return", kKeyReturn},
+    {"enter", kKeyReturn},        {"shift", kKeyShift},      {"pause", kKeyPause},
+    {"escape", kKeyEscape},       {"space", kKeySpace},      {"pageup", kKeyPageUp},
+    {"pagedown", kKeyPageDown},   {"end", kKeyEnd},          {"home", kKeyHome},
+    {"arrowleft", kKeyLeft},      {"arrowup", kKeyUp},       {"arrowright", kKeyRight},
+    {"arrowdown", kKeyDown},      {"delete", kKeyDelete},    {"f1", kKeyF1},
+    {"minus", kKeyMinus},
 };
 
 // The key code that types a character: letters (either case), digits, the space and '-'; 0 for
@@ -46,7 +49,7 @@ constexpr NamedKey kNamedKeys[] = {
 int KeyOfCharacter(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
   if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return c;
-  return c == '-' ? 189 : 0;
+  return c == '-' ? kKeyMinus : 0;
 }
 
 // The words from `first` on, joined by single spaces: a text that may hold spaces.

@@ -204,10 +204,10 @@ void AddPageArrowAreas(FocusList& list, bool backAlways) {
 
 NavKey NavKeyOf(int key) {
   switch (key) {
-    case 37: return NavLeft;
-    case 38: return NavUp;
-    case 39: return NavRight;
-    case 40: return NavDown;
+    case kKeyLeft: return NavLeft;
+    case kKeyUp: return NavUp;
+    case kKeyRight: return NavRight;
+    case kKeyDown: return NavDown;
     case kKeyTab: return ShiftHeld ? NavPrevious : NavNext;
     case kKeyReturn:
     case kKeySpace: return NavActivate;
@@ -224,7 +224,10 @@ NavKey NavKeyOf(int key) {
   return NavNone;
 }
 
-bool IsModifierKey(int key) { return (key >= 16 && key <= 18) || key == 20 || key == 144 || key == 145; }
+bool IsModifierKey(int key) {
+  return key == kKeyShift || key == kKeyCtrl || key == kKeyAlt || key == kKeyCapsLock || key == kKeyNumLock ||
+         key == kKeyScrollLock;
+}
 
 void TapAt(int x, int y) {
   InputStylusDown(x, y);

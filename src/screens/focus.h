@@ -34,14 +34,6 @@ enum NavKey {
   NavPageForward,
 };
 
-// Further kit key codes the navigation knows.
-constexpr int kKeyTab = 9;
-constexpr int kKeyReturn = 13;
-constexpr int kKeyShift = 16;
-constexpr int kKeySpace = 32;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-
 // Adds an area; areas past kMaxFocusAreas are dropped.
 void AddFocusArea(FocusList& list, const Rect& box);
 // Adds a text button's touch box, which becomes the default or the back area when asked.
