@@ -17,6 +17,13 @@
 #include "view/text.h"
 #include "view/view_state.h"
 
+namespace {
+
+const char* ElementName(int code);
+std::string RowText(int row, int columns);
+
+}  // namespace
+
 const int kPaletteElements[] = {
     Empty, Dirt, HeroStart, ExitClosed, Diamond, Boulder, FallingBlock, Wall, PassWall, ChangeWall,
     SteelWall1, SteelWall2, SteelWall3, SteelWall4, SteelWall5, SteelWall6, RightCreature, LeftCreature,
@@ -231,8 +238,8 @@ const std::vector<std::string> kMapKeys = {
     "Any key or a click: back to the map",
 };
 
-}  // namespace
-
+// The settings page's line for the row: its number and its world (and where it stands there)
+// as far as `columns` characters allow; a row another cave of the file holds says so.
 std::string RowText(int row, int columns) {
   static const char* const kWorlds[] = {"practice", "Tobin's", "Juniper's", "world 2", "world 3", "world 4"};
   const std::string number = "Row " + std::to_string(row);
@@ -252,15 +259,14 @@ std::string RowText(int row, int columns) {
   return number;
 }
 
-namespace {
-
 void DrawQuestion() { DrawBox(Editor.lines); }
 
 void DrawKeys() { DrawBox(kMapKeys); }
 
-}  // namespace
-
+// The element's name as the editor shows it.
 const char* ElementName(int code) { return code >= 0 && code < kElementCount ? kNames[code] : ""; }
+
+}  // namespace
 
 int PaletteElementAt(int x, int y) {
   const int column = (x - PaletteLeft()) / kSwatch, row = (y - PaletteTop()) / kSwatch;

@@ -86,6 +86,9 @@ void DrawFadeBlend(int alpha) {
 
 void DrawFadeFrame() { DrawFadeBlend(FadeAlpha); }
 
+namespace {
+
+// Blocking cross-fade from the current back buffer to the picture.
 void FadeToImage(const Surface* image) {
   FadeAlpha = 0;
   Surface* back = ScreenSurface();
@@ -107,6 +110,8 @@ void FadeToImage(const Surface* image) {
   PresentFrame();
   FadeAlpha = 0;
 }
+
+}  // namespace
 
 void LoadGraphics() {
   ScreenSurface();

@@ -15,6 +15,8 @@
 
 namespace {
 
+bool IsModifierKey(int key);
+
 constexpr Pixel kFocusOuter = RGB565(255, 224, 0);
 constexpr Pixel kFocusInner = RGB565(120, 40, 0);
 constexpr int kOnePageOkAnchor = 19;
@@ -202,6 +204,10 @@ void AddPageArrowAreas(FocusList& list, bool backAlways) {
   if (HasPageAfter()) AddFocusArea(list, PageArrowBox(true));
 }
 
+namespace {
+
+// The meaning of a key: the arrows and the keys set for the four directions move, Tab steps
+// (back with Shift held), Return, Space and the Action Button's key activate.
 NavKey NavKeyOf(int key) {
   switch (key) {
     case kKeyLeft: return NavLeft;
@@ -224,10 +230,13 @@ NavKey NavKeyOf(int key) {
   return NavNone;
 }
 
+// Shift, Control, Alt and the lock keys, which alone mean nothing to the menus.
 bool IsModifierKey(int key) {
   return key == kKeyShift || key == kKeyCtrl || key == kKeyAlt || key == kKeyCapsLock || key == kKeyNumLock ||
          key == kKeyScrollLock;
 }
+
+}  // namespace
 
 void TapAt(int x, int y) {
   InputStylusDown(x, y);

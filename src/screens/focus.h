@@ -41,12 +41,6 @@ int AddFocusButton(FocusList& list, int x, int y, const char* label);
 // Adds the page arrows that show under a paginated text (the back one always when backAlways).
 void AddPageArrowAreas(FocusList& list, bool backAlways);
 
-// The meaning of a key: the arrows and the keys set for the four directions move, Tab steps
-// (back with Shift held), Return, Space and the Action Button's key activate.
-NavKey NavKeyOf(int key);
-// Shift, Control, Alt and the lock keys, which alone mean nothing to the menus.
-bool IsModifierKey(int key);
-
 // A tap at (x, y) through the input path, as the stylus would make it.
 void TapAt(int x, int y);
 void TapCentre(const Rect& box);

@@ -14,6 +14,8 @@
 
 namespace {
 
+int32_t HeroFrame();
+
 constexpr int kTexture = 120;      // side of the background and dirt textures
 constexpr float kRadiansPerDegree = 0.017453292f;
 
@@ -187,7 +189,12 @@ int32_t HeroFrameOf(int pose, int step8) {
   return kPoseAnimation[animation] + step8;
 }
 
+namespace {
+
+// For the current HeroPose and sub-tick counters.
 int32_t HeroFrame() { return HeroFrameOf(HeroPose, SubTicks.step8); }
+
+}  // namespace
 
 void DrawPlayfield(PlayfieldLook look) {
   if (Game.turnAngle != 0) {

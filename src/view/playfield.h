@@ -7,8 +7,6 @@
 // Offset of the hero's picture from the first of its 128: the pose's animation (the 128 bit
 // ignored) plus step8; a still 0 for standing and any pose without an animation.
 int32_t HeroFrameOf(int pose, int step8);
-// For the current HeroPose and sub-tick counters.
-int32_t HeroFrame();
 
 // What the screen showing the cave adds to it.
 struct PlayfieldLook {
