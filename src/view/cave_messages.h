@@ -2,12 +2,17 @@
 // two short messages; on the hero-lost screen, what took the hero.
 #pragma once
 
+#include "cave/cave_world.h"
+
+// At a cave start: the hurry clock's pulse begins again.
+void RestartHurryClock();
+
 // Draws the hurry clock and whichever of "Exit opened" (with what the diamond counter shows from
 // then on) and "Bonus life!" are due.
-void DrawCaveMessages();
+void DrawCaveMessages(const CaveWorld& world);
 
 // The words for what took the hero ("Out of time!", "Crushed!"...), "" while the hero is not lost.
-const char* LossMessage();
+const char* LossMessage(const CaveWorld& world);
 // Draws LossMessage in a box over the playfield, and in the practice world that no life is lost.
-void DrawLossMessage();
+void DrawLossMessage(const CaveWorld& world);
 constexpr const char* kPracticeLossNote = "Practice: no life lost.";
