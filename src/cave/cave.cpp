@@ -150,5 +150,7 @@ bool StartCave(CaveWorld& world, const Campaign& campaign) {
   const bool practice = InFirstWorld(index);
   world.score = practice ? 0 : campaign.score;
   world.lives = practice ? 5 : campaign.lives;
+  world.scoreKept = world.score;
+  world.livesKept = world.lives;
   return true;
 }

@@ -88,6 +88,7 @@ struct CaveWorld {
   int32_t score;
   int32_t lives;
   int32_t previousScore;  // the score before its last addition, for the bonus life
+  int32_t scoreKept, livesKept;  // score and lives as the campaign last took them back
   CaveLevelValues values;
 
   // --- the hero's pose, what the cave raised, and its clock ---

@@ -49,10 +49,12 @@ void TakeBlock(const GameBlock& b, Campaign& campaign, CaveWorld& world) {
   world.selectedItem = b.selectedItem;
 }
 
-void KeepCaveScore(Campaign& campaign, const CaveWorld& world) {
+void KeepCaveScore(Campaign& campaign, CaveWorld& world) {
   if (InFirstWorld(world.level)) return;
-  campaign.score = world.score;
-  campaign.lives = world.lives;
+  campaign.score += world.score - world.scoreKept;
+  campaign.lives += world.lives - world.livesKept;
+  world.scoreKept = world.score;
+  world.livesKept = world.lives;
 }
 
 void BookCaveWin(Campaign& campaign, const CaveWorld& world) {

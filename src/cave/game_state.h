@@ -63,9 +63,9 @@ inline void SetMark(uint8_t* marks, int cave) {
 // Levels 0 to 19 keep their own score and lives and cost nothing when lost.
 inline bool InFirstWorld(int level) { return level >= 0 && level < 20; }
 
-// After each frame of a running cave: a cave outside the practice world plays with the
-// campaign's score and lives, which take back what the cave made of them.
-void KeepCaveScore(Campaign& campaign, const CaveWorld& world);
+// After each frame of a running cave: a cave outside the practice world starts from the
+// campaign's score and lives, and the campaign takes back what the cave added to them since.
+void KeepCaveScore(Campaign& campaign, CaveWorld& world);
 // The cave was won: the campaign marks it completed (and all its diamonds found when they were),
 // and from the main worlds on the next level opens.
 void BookCaveWin(Campaign& campaign, const CaveWorld& world);

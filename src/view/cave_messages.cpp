@@ -13,6 +13,8 @@
 #include "view/text.h"
 #include "view/view_state.h"
 
+HurryPulse HurryClock;
+
 namespace {
 
 constexpr int kClockPictures = 204;  // the time item's four clock pictures
@@ -23,17 +25,9 @@ constexpr int kLossBoxTop = 96;
 constexpr int kLossLineHeight = 14;
 constexpr int kLossBoxMargin = 6;
 
-// The hurry clock's strength, animated while it shows; each cave starts it afresh.
-struct HurryPulse {
-  int32_t alpha = 0;
-  int32_t direction = 1;  // +1 rising, -1 falling
-};
-
-HurryPulse Pulse;
-
 // The clock fades between half and full strength and back, 10 alpha steps per 20 ms.
 void DrawHurryClock() {
-  HurryPulse& m = Pulse;
+  HurryPulse& m = HurryClock;
   m.alpha += TicksOf(20) * 10 * m.direction;
   if (m.alpha > 255) {
     m.alpha = 255;
@@ -62,7 +56,7 @@ void DrawLeftDiamondsNote(const CaveWorld& world) {
 
 }  // namespace
 
-void RestartHurryClock() { Pulse = HurryPulse{}; }
+void RestartHurryClock() { HurryClock = HurryPulse{}; }
 
 void DrawCaveMessages(const CaveWorld& world) {
   if (world.messages.hurry) DrawHurryClock();

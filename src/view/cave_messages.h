@@ -4,6 +4,14 @@
 
 #include "cave/cave_world.h"
 
+// The hurry clock's strength while it shows, animated as it is drawn.
+struct HurryPulse {
+  int32_t alpha = 0;      // held between 128 and 255 once it shows
+  int32_t direction = 1;  // +1 rising, -1 falling
+};
+
+extern HurryPulse HurryClock;
+
 // At a cave start: the hurry clock's pulse begins again.
 void RestartHurryClock();
 

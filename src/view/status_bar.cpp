@@ -84,7 +84,7 @@ int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
 
 // The value of number i as cached (see BarCache).
 int32_t CachedForm(const CaveWorld& world, const Campaign& campaign, int i, const StatusBarLook& look) {
-  const bool firstWorldCounters = InFirstWorld(world.level) && !look.gameTotals;
+  const bool firstWorldCounters = InFirstWorld(campaign.levelToStart) && !look.gameTotals;
   // A cave not begun yet: its clock and the diamonds it asks for, and empty hands.
   if (look.levelAhead != nullptr && i >= 2) {
     if (i == 2) return NotNegative(look.levelAhead->timeLimit);
@@ -97,7 +97,8 @@ int32_t CachedForm(const CaveWorld& world, const Campaign& campaign, int i, cons
     case 2: return NotNegative(world.timeLeft);
     case 3: {
       if (world.diamondsNeeded != 0) return NotNegative(world.diamondsNeeded);
-      return -1 - NotNegative(world.values.diamondsTotal - world.diamondsCollected);  // shown with ':' in front
+      const int32_t total = CurrentLevel ? CurrentLevel->diamondsTotal : 0;
+      return -1 - NotNegative(total - world.diamondsCollected);  // shown with ':' in front
     }
     case 4: return NotNegative(world.bombs);
     case 5: return NotNegative(world.hammers);
