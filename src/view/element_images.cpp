@@ -2,7 +2,6 @@
 
 #include "cave/cave.h"
 #include "cave/elements.h"
-#include "cave/game_state.h"
 #include "data/pictures.h"
 
 namespace {
@@ -163,4 +162,4 @@ void SetElementTileSet(int tileSet, int hero) {
   ElementImage[Hero] = hero == 1 ? kPictureJuniper : kPictureTobin;
 }
 
-void PointElementImagesAtCave() { SetElementTileSet(Cave.tileSet, Game.hero); }
+void PointElementImagesAtCave(const CaveWorld& world, int hero) { SetElementTileSet(world.tileSet, hero); }
