@@ -1,0 +1,96 @@
+#include "cave/solver_world.h"
+
+#include "cave/cave_sound.h"
+#include "cave/hero.h"
+
+namespace {
+
+void Capture(SolverWorld& world) {
+  world.cave = Cave;
+  world.game = Game;
+  world.messages = Messages;
+  world.random = GameRandom;
+  world.caveClockMs = CaveClockMs;
+  world.tickCount = CaveTickCount;
+  world.heroPose = HeroPose;
+  world.poseHold = PoseHold;
+}
+
+void Restore(const SolverWorld& world) {
+  Cave = world.cave;
+  Game = world.game;
+  Messages = world.messages;
+  GameRandom = world.random;
+  CaveClockMs = world.caveClockMs;
+  CaveTickCount = world.tickCount;
+  HeroPose = world.heroPose;
+  PoseHold = world.poseHold;
+  ActedThisTick = false;
+}
+
+constexpr int kMaxTurnFrames = 50;  // a quarter turn takes three frames
+
+struct Hasher {
+  uint64_t h = 0x243F6A8885A308D3ull;
+  void Mix(uint64_t v) {
+    h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  void MixBytes(const uint8_t* bytes, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+      uint64_t word = 0;
+      for (int k = 0; k < 8; ++k) word |= static_cast<uint64_t>(bytes[i + k]) << (8 * k);
+      Mix(word);
+    }
+    uint64_t rest = 0;
+    for (int k = 0; i < count; ++i, ++k) rest |= static_cast<uint64_t>(bytes[i]) << (8 * k);
+    Mix(rest ^ (static_cast<uint64_t>(count) << 56));
+  }
+};
+
+}  // namespace
+
+void StartSolverWorld(SolverWorld& world, int index, unsigned seed) {
+  StartCaveOfRow(index, seed);
+  Capture(world);
+  world.clock = ReplayClock{};
+}
+
+void StepSolverWorld(SolverWorld& world, int select, int32_t command) {
+  Restore(world);
+  if (select >= 0) Game.selectedItem = select;
+  PlayFrame(world.clock, command);
+  for (int i = 0; i < kMaxTurnFrames && Game.turnAngle != 0; ++i) PlayFrame(world.clock, 0);
+  Capture(world);
+  TakeCaveEvents();
+}
+
+uint64_t SolverWorldHash(const SolverWorld& world, bool randomCave) {
+  const CaveGrid& c = world.cave;
+  const GameState& g = world.game;
+  Hasher hasher;
+  int count = c.width * c.height;
+  if (count < 0 || count > kCaveCells) count = kCaveCells;
+  hasher.Mix(static_cast<uint64_t>(c.width) << 32 | static_cast<uint32_t>(c.height));
+  hasher.MixBytes(c.cells, count);
+  hasher.MixBytes(c.prevCells, count);
+  hasher.MixBytes(c.attr, count);
+  hasher.MixBytes(c.kick, count);
+  hasher.MixBytes(c.fuse, count);
+  hasher.Mix(static_cast<uint64_t>(c.heroX) << 32 | static_cast<uint32_t>(c.heroY));
+  hasher.Mix(c.exitOpen | c.heroExited << 8 | c.heroLost << 16 | c.won << 24);
+  for (const Growth& growth : c.growth) {
+    hasher.Mix(static_cast<uint64_t>(growth.counter) << 32 | static_cast<uint32_t>(growth.interval));
+    hasher.Mix(growth.active);
+  }
+  const int32_t counters[] = {g.diamondsNeeded, g.diamondsCollected, g.keys[0], g.keys[1], g.keys[2], g.bombs,
+                              g.hammers, g.boots, g.reversedControls, g.freezeLeft, g.turnAngle};
+  for (int32_t v : counters) hasher.Mix(static_cast<uint32_t>(v));
+  if (randomCave) hasher.Mix(world.random.state);
+  // Where a second's tick burns a fuse or a freeze, the place of the tick in its second counts.
+  bool burning = g.freezeLeft > 0;
+  for (int i = 0; i < count && !burning; ++i) burning = c.cells[i] == LitBomb;
+  if (burning) hasher.Mix(world.clock.clockMs / 200 % 5);
+  return hasher.h;
+}
