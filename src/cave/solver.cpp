@@ -34,7 +34,7 @@ struct Child {
   SolverMove move;
   int64_t rank;
   uint64_t hash;
-  uint32_t bucket;  // the hero's cell and the diamonds taken: the beam keeps few of each
+  uint64_t bucket;  // SolverLayoutHash: the beam keeps few states of each
   uint32_t offset, size;
 };
 
@@ -131,8 +131,7 @@ struct Search {
     }
     c.hash = SolverWorldHash(world, randomCave);
     c.rank = RankOf(world, w.rank);
-    const uint32_t heroCell = static_cast<uint32_t>(world.cave.heroY * world.cave.width + world.cave.heroX);
-    c.bucket = heroCell << 12 | static_cast<uint32_t>(std::min(world.game.diamondsCollected, 4095));
+    c.bucket = SolverLayoutHash(world);
     c.offset = static_cast<uint32_t>(w.store.size());
     coder.Encode(&world, w.store);
     c.size = static_cast<uint32_t>(w.store.size() - c.offset);
@@ -169,9 +168,9 @@ struct Search {
     coder.Encode(&root, store);
     parents[0].size = static_cast<uint32_t>(store.size());
     seen.Insert(SolverWorldHash(root, randomCave));
-    const size_t perBucket = 2 + static_cast<size_t>(width) / 100;
+    const size_t perBucket = 1 + static_cast<size_t>(width) / 1000;
     std::vector<uint32_t> order;
-    std::unordered_map<uint32_t, uint32_t> inBucket;
+    std::unordered_map<uint64_t, uint32_t> inBucket;
     for (int depth = 0; depth < maxDepth && !parents.empty(); ++depth) {
       result.depth = std::max(result.depth, depth + 1);
       if (TimeUp()) return -1;
@@ -206,19 +205,29 @@ struct Search {
       inBucket.clear();
       std::vector<Parent> next;
       std::vector<uint8_t> nextStore;
-      for (const Ref& r : refs) {
-        if (next.size() >= static_cast<size_t>(width)) break;
+      auto take = [&](const Ref& r) {
         const Child& c = *r.child;
-        if (seen.Contains(c.hash)) continue;
+        if (seen.Contains(c.hash)) return;
         uint32_t& n = inBucket[c.bucket];
-        if (n >= perBucket) continue;
+        if (n >= perBucket) return;
         ++n;
         seen.Insert(c.hash);
         nodes.push_back(Node{c.parent, c.move});
         next.push_back(Parent{static_cast<uint32_t>(nodes.size() - 1), static_cast<uint32_t>(nextStore.size()), c.size});
         nextStore.insert(nextStore.end(), r.worker->store.begin() + c.offset,
                          r.worker->store.begin() + c.offset + c.size);
-      }
+      };
+      // Three quarters of the beam by rank; the last quarter drawn from the rest by lot (the
+      // seeded hash), so that routes whose reward lies further off are not all dropped.
+      const size_t byRank = static_cast<size_t>(width) - static_cast<size_t>(width) / 4;
+      size_t at = 0;
+      for (; at < refs.size() && next.size() < byRank; ++at) take(refs[at]);
+      std::vector<Ref> rest(refs.begin() + static_cast<std::ptrdiff_t>(at), refs.end());
+      const uint64_t lot = 0x9E3779B97F4A7C15ull * (limits.seed + 1);
+      std::sort(rest.begin(), rest.end(), [lot](const Ref& a, const Ref& b) {
+        return (a.child->hash ^ lot) * 0xD6E8FEB86659FD93ull < (b.child->hash ^ lot) * 0xD6E8FEB86659FD93ull;
+      });
+      for (size_t k = 0; k < rest.size() && next.size() < static_cast<size_t>(width); ++k) take(rest[k]);
       size_t bytes = seen.Bytes() + nodes.capacity() * sizeof(Node) + store.capacity() + nextStore.capacity();
       for (auto& w : workers) bytes += w->store.capacity() + w->children.capacity() * sizeof(Child);
       result.peakBytes = std::max(result.peakBytes, bytes);

@@ -37,26 +37,38 @@ size_t ReadCount(const uint8_t*& at, const uint8_t* end) {
 
 }  // namespace
 
-// Runs of (words unchanged, words changed, the changed words XOR the base).
+// Runs of (words unchanged, words changed, the changed words XOR the base). Most of a snapshot
+// is unchanged, so whole blocks are compared first.
 void SnapshotCoder::Encode(const void* state, std::vector<uint8_t>& out) const {
   const uint8_t* bytes = static_cast<const uint8_t*>(state);
-  size_t words = (size_ + 7) / 8;
+  const size_t words = (size_ + 7) / 8;
+  constexpr size_t kLongWords = 64, kBlockWords = 8;
+  auto same = [&](size_t k) {
+    return k + 1 < words ? std::memcmp(bytes + k * 8, base_ + k * 8, 8) == 0
+                         : WordAt(bytes, size_, k) == WordAt(base_, size_, k);
+  };
   size_t i = 0;
   while (i < words) {
-    size_t same = i;
-    while (same < words && WordAt(bytes, size_, same) == WordAt(base_, size_, same)) ++same;
-    if (same == words) break;
-    size_t changed = same;
-    while (changed < words && WordAt(bytes, size_, changed) != WordAt(base_, size_, changed)) ++changed;
-    AppendCount(out, same - i);
-    AppendCount(out, changed - same);
-    for (size_t k = same; k < changed; ++k) {
-      uint64_t x = WordAt(bytes, size_, k) ^ WordAt(base_, size_, k);
+    size_t from = i;
+    while (from + kLongWords < words && std::memcmp(bytes + from * 8, base_ + from * 8, kLongWords * 8) == 0) {
+      from += kLongWords;
+    }
+    while (from + kBlockWords < words && std::memcmp(bytes + from * 8, base_ + from * 8, kBlockWords * 8) == 0) {
+      from += kBlockWords;
+    }
+    while (from < words && same(from)) ++from;
+    if (from == words) break;
+    size_t to = from + 1;
+    while (to < words && !same(to)) ++to;
+    AppendCount(out, from - i);
+    AppendCount(out, to - from);
+    for (size_t k = from; k < to; ++k) {
+      const uint64_t x = WordAt(bytes, size_, k) ^ WordAt(base_, size_, k);
       uint8_t raw[8];
       std::memcpy(raw, &x, 8);
       out.insert(out.end(), raw, raw + 8);
     }
-    i = changed;
+    i = to;
   }
 }
 

@@ -28,6 +28,16 @@ void Restore(const SolverWorld& world) {
   ActedThisTick = false;
 }
 
+bool Falls(int code) {
+  switch (code) {
+    case Diamond: case Boulder: case FallingBlock: case Bomb: case Tnt: case LitBomb: case Key1: case Key2:
+    case Key3: case FreezeItem: case ReverseItem: case DoubleTimeItem: case LifeItem: case TimeItem:
+      return true;
+    default:
+      return false;
+  }
+}
+
 constexpr int kMaxTurnFrames = 50;  // a quarter turn takes three frames
 
 struct Hasher {
@@ -92,5 +102,28 @@ uint64_t SolverWorldHash(const SolverWorld& world, bool randomCave) {
   bool burning = g.freezeLeft > 0;
   for (int i = 0; i < count && !burning; ++i) burning = c.cells[i] == LitBomb;
   if (burning) hasher.Mix(world.clock.clockMs / 200 % 5);
+  return hasher.h;
+}
+
+uint64_t SolverLayoutHash(const SolverWorld& world) {
+  const CaveGrid& c = world.cave;
+  const GameState& g = world.game;
+  Hasher hasher;
+  int count = c.width * c.height;
+  if (count < 0 || count > kCaveCells) count = kCaveCells;
+  for (int i = 0; i < count; i += 8) {
+    uint64_t word = 0;
+    for (int k = 0; k < 8 && i + k < count; ++k) {
+      const int at = i + k;
+      const uint8_t code = c.cells[at];
+      // Dirt holding up something that would fall is part of the layout.
+      const bool bare = code == Dirt && !(at >= c.width && Falls(c.cells[at - c.width]));
+      word |= static_cast<uint64_t>(bare ? 0 : code) << (8 * k);
+    }
+    hasher.Mix(word);
+  }
+  hasher.Mix(static_cast<uint64_t>(c.heroX) << 32 | static_cast<uint32_t>(c.heroY));
+  const int32_t counters[] = {g.diamondsCollected, g.keys[0], g.keys[1], g.keys[2], g.bombs, g.hammers, g.boots};
+  for (int32_t v : counters) hasher.Mix(static_cast<uint32_t>(v));
   return hasher.h;
 }

@@ -34,3 +34,7 @@ void StepSolverWorld(SolverWorld& world, int select, int32_t command);
 // the chosen item (the search chooses it before every action). The random state counts only
 // where the cave draws on it.
 uint64_t SolverWorldHash(const SolverWorld& world, bool randomCave);
+
+// A coarser hash that sees dirt as empty (unless something that falls rests on it) and leaves out
+// the layers under the cells: states that differ only in the dirt dug on the way share it. The search keeps few of each.
+uint64_t SolverLayoutHash(const SolverWorld& world);
