@@ -405,7 +405,7 @@ std::string WriteCaveSource(const CaveSource& cave) {
   if (cave.tileSet != DefaultTileSet(cave.row)) AppendNumber(out, "tiles", cave.tileSet);
   if (!cave.needs.empty()) {
     out += "; needs:";
-    for (int code : cave.needs) out += std::string(" ") + ElementName(code);
+    for (int code : cave.needs) out += std::string(" ") + ElementCodeName(code);
     out += "\n";
   }
   out += "map\n";

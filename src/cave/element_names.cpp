@@ -86,4 +86,4 @@ int ElementCodeNamed(const std::string& name) {
   return -1;
 }
 
-const char* ElementName(int code) { return code >= 0 && code < kElementCount ? kNames[code] : "?"; }
+const char* ElementCodeName(int code) { return code >= 0 && code < kElementCount ? kNames[code] : "?"; }

@@ -7,4 +7,4 @@
 // The element's code for its name (any case) or its code written as a number; -1 for neither.
 int ElementCodeNamed(const std::string& name);
 // The name of an element code, "?" for a code that is none.
-const char* ElementName(int code);
+const char* ElementCodeName(int code);

@@ -193,14 +193,16 @@ struct Search {
       struct Ref {
         const Worker* worker;
         const Child* child;
+        size_t order;  // in the beam's order: ties keep it
       };
       std::vector<Ref> refs;
       for (auto& w : workers) {
-        for (const Child& c : w->children) refs.push_back({w.get(), &c});
+        for (const Child& c : w->children) refs.push_back({w.get(), &c, refs.size()});
       }
-      std::stable_sort(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) {
+      std::sort(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) {
         if (a.child->rank != b.child->rank) return a.child->rank > b.child->rank;
-        return a.child->hash < b.child->hash;
+        if (a.child->hash != b.child->hash) return a.child->hash < b.child->hash;
+        return a.order < b.order;
       });
       inBucket.clear();
       std::vector<Parent> next;
@@ -225,7 +227,9 @@ struct Search {
       std::vector<Ref> rest(refs.begin() + static_cast<std::ptrdiff_t>(at), refs.end());
       const uint64_t lot = 0x9E3779B97F4A7C15ull * (limits.seed + 1);
       std::sort(rest.begin(), rest.end(), [lot](const Ref& a, const Ref& b) {
-        return (a.child->hash ^ lot) * 0xD6E8FEB86659FD93ull < (b.child->hash ^ lot) * 0xD6E8FEB86659FD93ull;
+        const uint64_t x = (a.child->hash ^ lot) * 0xD6E8FEB86659FD93ull;
+        const uint64_t y = (b.child->hash ^ lot) * 0xD6E8FEB86659FD93ull;
+        return x != y ? x < y : a.order < b.order;
       });
       for (size_t k = 0; k < rest.size() && next.size() < static_cast<size_t>(width); ++k) take(rest[k]);
       size_t bytes = seen.Bytes() + nodes.capacity() * sizeof(Node) + store.capacity() + nextStore.capacity();

@@ -44,11 +44,11 @@ int CheckNeeds(const std::vector<CaveSource>& rows, int onlyRow, const SolverLim
       const SolverResult r = SolveCave(static_cast<int>(index), forbidden, limits);
       if (r.solved && r.replayed) {
         ++beaten;
-        std::printf("cave %d %s: won without %s in %d ticks: %s\n", cave.row, cave.name.c_str(), ElementName(code),
+        std::printf("cave %d %s: won without %s in %d ticks: %s\n", cave.row, cave.name.c_str(), ElementCodeName(code),
                     r.ticks, r.route.c_str());
       } else {
         std::printf("cave %d %s: needs %s (no win without it; searched ", cave.row, cave.name.c_str(),
-                    ElementName(code));
+                    ElementCodeName(code));
         std::printf("depth %d, width %d, %.1f s)\n", r.depth, r.width, r.seconds);
       }
       std::fflush(stdout);
