@@ -1,5 +1,7 @@
 #include "cave/solver_world.h"
 
+#include <cstring>
+
 #include "cave/cave_sound.h"
 #include "cave/hero.h"
 
@@ -49,8 +51,8 @@ struct Hasher {
   void MixBytes(const uint8_t* bytes, int count) {
     int i = 0;
     for (; i + 8 <= count; i += 8) {
-      uint64_t word = 0;
-      for (int k = 0; k < 8; ++k) word |= static_cast<uint64_t>(bytes[i + k]) << (8 * k);
+      uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
       Mix(word);
     }
     uint64_t rest = 0;

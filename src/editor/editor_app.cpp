@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kKeyTab = 9, kKeyReturn = 13, kKeyShift = 16, kKeyCtrl = 17, kKeySpace = 32;
 constexpr int kKeyPageUp = 33, kKeyPageDown = 34, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-constexpr int kKeyF5 = 116;
+constexpr int kKeyF5 = 116, kKeyF6 = 117;
 constexpr int kViewCells = kViewSize / kTileSize;
 constexpr int kMaxNumber = 9999;
 
@@ -227,6 +227,12 @@ void EditorApp::OnFrame() {
   if (Editor.page == EditTestPage) {
     TestFrame();
   }
+  if (Editor.checkFrames > 0 && --Editor.checkFrames == 0) {
+    std::vector<std::string> lines = CheckClaims();
+    lines.push_back("Return or Escape: back");
+    Editor.status.clear();
+    Ask(AskNothing, lines);
+  }
   if (Editor.page != EditTestPage) DrawEditor();
   PresentFrame();
 }
@@ -262,6 +268,9 @@ void EditorApp::OnKeyDown(int key) {
     Editor.fieldMarked = false;
   } else if (key == kKeyF5 || (key == 'T' && Editor.page == EditMapPage)) {
     StartTest();
+  } else if (key == kKeyF6) {
+    Editor.status = "Checking the claims...";
+    Editor.checkFrames = 2;  // one frame shows the news, the next one checks
   } else if (key == kKeyF1 || (key == 'H' && Editor.page == EditMapPage)) {
     Editor.page = EditKeysPage;
   } else if (key == kKeyEscape) {
