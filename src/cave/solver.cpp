@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -92,24 +93,40 @@ struct Worker {
   uint64_t states = 0;
 };
 
-using Clock = std::chrono::steady_clock;
+// The search's own clock: the time on the wall, or (on a machine others share) the processor
+// time the search took, shared out over its threads.
+class SearchClock {
+ public:
+  SearchClock(bool processorTime, int threads)
+      : processorTime_(processorTime), threads_(threads), start_(Now()) {}
+  double Seconds() const { return Now() - start_; }
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+ private:
+  double Now() const {
+    if (!processorTime_) {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return (static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9) / threads_;
+  }
+  bool processorTime_;
+  int threads_;
+  double start_;
+};
 
 struct Search {
   const Forbidden& forbidden;
   const SolverLimits& limits;
   const SnapshotCoder& coder;
   bool randomCave;
-  Clock::time_point start;
+  SearchClock clock;
   SolverResult& result;
 
   std::vector<Node> nodes;
   std::vector<std::unique_ptr<Worker>> workers;
 
-  bool TimeUp() const { return SecondsSince(start) >= limits.seconds; }
+  bool TimeUp() const { return clock.Seconds() >= limits.seconds; }
 
   // The hero is in the exit: the win stands once it is booked a few ticks on.
   bool WinHolds(Worker& w) const {
@@ -291,7 +308,8 @@ SolverResult SolveCave(int index, const Forbidden& forbidden, const SolverLimits
   auto root = std::make_unique<SolverWorld>();
   StartSolverWorld(*root, index, limits.seed);
   SnapshotCoder coder(root.get(), sizeof(SolverWorld));
-  Search search{forbidden, limits, coder, CaveDrawsOnRandom(*root), Clock::now(), result, {}, {}};
+  Search search{forbidden, limits, coder, CaveDrawsOnRandom(*root),
+                SearchClock(limits.processorTime, std::max(1, limits.threads)), result, {}, {}};
   for (int i = 0; i < std::max(1, limits.threads); ++i) search.workers.push_back(std::make_unique<Worker>());
   int maxDepth = kMaxDepth;
   for (int width = limits.firstWidth; width <= limits.lastWidth && !search.TimeUp(); width *= 4) {
@@ -301,7 +319,7 @@ SolverResult SolveCave(int index, const Forbidden& forbidden, const SolverLimits
     int ticks = 0;
     std::string route = search.RouteTo(win, ticks);
     if (!result.solved || ticks < result.ticks) {
-      if (!result.solved) result.firstWinSeconds = SecondsSince(search.start);
+      if (!result.solved) result.firstWinSeconds = search.clock.Seconds();
       result.solved = true;
       result.route = route;
       result.ticks = ticks;
@@ -309,7 +327,7 @@ SolverResult SolveCave(int index, const Forbidden& forbidden, const SolverLimits
     if (!limits.shortest) break;
     maxDepth = ticks - 1;
   }
-  result.seconds = SecondsSince(search.start);
+  result.seconds = search.clock.Seconds();
   if (result.solved) {
     const ReplayResult replay = ReplaySolution(index, result.route, limits.seed);
     result.replayed = replay.won;

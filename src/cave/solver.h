@@ -11,7 +11,8 @@
 #include "cave/solver_moves.h"
 
 struct SolverLimits {
-  double seconds = 60;   // wall-clock budget; the passes that finished in it decide the answer
+  double seconds = 60;   // the budget; the passes that finished in it decide the answer
+  bool processorTime = false;  // count the processor time the search takes, not the wall's
   unsigned seed = 1;     // the cave's random seed, as levelplay replays it
   bool shortest = false; // after a win, keep widening for a shorter one until the time is up
   int threads = 1;

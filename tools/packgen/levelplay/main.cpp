@@ -2,7 +2,7 @@
 //   levelplay [--levels DIR] [--row N] [--seed S] [--show T] [--trace] [--script FILE]
 //   levelplay [--levels DIR] --check-set
 //   levelplay [--levels DIR] --write-traces DIR
-//   levelplay [--levels DIR] --row N --solve [--without ELEMENT]... [--seconds S] [--seed S] [--shortest]
+//   levelplay [--levels DIR] --row N --solve [--without ELEMENT]... [--seconds S] [--cpu] [--seed S] [--shortest]
 //   levelplay [--levels DIR] [--row N] --check-needs [--seconds S] [--seed S]
 // Without --row every cave is played: its solution and its all-diamonds solution, each under
 // five seeds from S on when the cave is random. --show T
@@ -16,7 +16,8 @@
 // deliberate change of the rules, regenerate them into tests/reference/traces in a commit of its own.
 // --solve searches for a winning route (exit 0 when found, 1 when not, 2 on bad input); the hero
 // never touches an element given with --without (a name as in the code, any case, or a code);
-// --shortest keeps searching for a shorter win until the seconds are up. --check-needs tries to
+// --shortest keeps searching for a shorter win until the seconds are up; --cpu counts the seconds
+// as the processor time the search takes (for measuring on a machine others keep busy). --check-needs tries to
 // win each cave without each element its `; needs:` lines claim, and lists every win it finds.
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--solve") == 0) solve = true;
     else if (std::strcmp(argv[i], "--check-needs") == 0) checkNeeds = true;
     else if (std::strcmp(argv[i], "--shortest") == 0) limits.shortest = true;
+    else if (std::strcmp(argv[i], "--cpu") == 0) limits.processorTime = true;
     else if (std::strcmp(argv[i], "--seconds") == 0 && std::atof(value) > 0) limits.seconds = std::atof(value), ++i;
     else if (std::strcmp(argv[i], "--without") == 0 && ElementCodeNamed(value) >= 0) {
       forbidden.element[ElementCodeNamed(value)] = true;
