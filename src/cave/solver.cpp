@@ -186,7 +186,6 @@ struct Search {
     parents[0].size = static_cast<uint32_t>(store.size());
     seen.Insert(SolverWorldHash(root, randomCave));
     const size_t perBucket = 1 + static_cast<size_t>(width) / 1000;
-    std::vector<uint32_t> order;
     std::unordered_map<uint64_t, uint32_t> inBucket;
     for (int depth = 0; depth < maxDepth && !parents.empty(); ++depth) {
       result.depth = std::max(result.depth, depth + 1);

@@ -2,7 +2,8 @@
 //   levelplay [--levels DIR] [--row N] [--seed S] [--show T] [--trace] [--script FILE]
 //   levelplay [--levels DIR] --check-set
 //   levelplay [--levels DIR] --write-traces DIR
-//   levelplay [--levels DIR] --row N --solve [--without ELEMENT]... [--seconds S] [--cpu] [--seed S] [--shortest]
+//   levelplay [--levels DIR] --row N --solve [--without ELEMENT]... [--seconds S] [--cpu] [--seed S]
+//             [--width W] [--shortest]
 //   levelplay [--levels DIR] [--row N] --check-needs [--seconds S] [--seed S]
 // Without --row every cave is played: its solution and its all-diamonds solution, each under
 // five seeds from S on when the cave is random. --show T
@@ -17,8 +18,10 @@
 // --solve searches for a winning route (exit 0 when found, 1 when not, 2 on bad input); the hero
 // never touches an element given with --without (a name as in the code, any case, or a code);
 // --shortest keeps searching for a shorter win until the seconds are up; --cpu counts the seconds
-// as the processor time the search takes (for measuring on a machine others keep busy). --check-needs tries to
-// win each cave without each element its `; needs:` lines claim, and lists every win it finds.
+// as the processor time the search takes (for measuring on a machine others keep busy). The beam
+// widens from 40 states fourfold a pass up to --width W (65536): given the seed and W, a search that
+// has the time gives the same answer. --check-needs tries to win each cave without each element its
+// `; needs:` lines claim, and lists every win it finds.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,6 +115,10 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--check-needs") == 0) checkNeeds = true;
     else if (std::strcmp(argv[i], "--shortest") == 0) limits.shortest = true;
     else if (std::strcmp(argv[i], "--cpu") == 0) limits.processorTime = true;
+    else if (std::strcmp(argv[i], "--width") == 0 && std::atoi(value) >= limits.firstWidth) {
+      limits.lastWidth = std::atoi(value);
+      ++i;
+    }
     else if (std::strcmp(argv[i], "--seconds") == 0 && std::atof(value) > 0) limits.seconds = std::atof(value), ++i;
     else if (std::strcmp(argv[i], "--without") == 0 && ElementCodeNamed(value) >= 0) {
       forbidden.element[ElementCodeNamed(value)] = true;
