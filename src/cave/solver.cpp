@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -97,12 +98,17 @@ struct Search {
 
   bool TimeUp() const { return clock.Seconds() >= limits.seconds; }
 
-  // Runs job(worker, begin, end) over contiguous shares of count items, one a worker, so that
-  // what the workers make comes out in the beam's order.
+  // Runs job(worker, begin, end) over contiguous shares of count items, one a worker and each
+  // worker on a core of its own, so that what the workers make comes out in the beam's order.
   template <typename Job>
   void Share(size_t count, const Job& job) {
     const size_t shares = workers.size();
-    for (size_t k = 0; k < shares; ++k) job(*workers[k], count * k / shares, count * (k + 1) / shares);
+    std::vector<std::thread> helpers;
+    for (size_t k = 1; k < shares; ++k) {
+      helpers.emplace_back([&, k] { job(*workers[k], count * k / shares, count * (k + 1) / shares); });
+    }
+    job(*workers[0], 0, count / shares);
+    for (std::thread& helper : helpers) helper.join();
   }
 
   // The hero is in the exit: the win stands once it is booked a few ticks on.
