@@ -16,57 +16,34 @@
 
 namespace {
 
+// One cave of the source format, needing one diamond.
+std::string CaveText(int row, const char* name, int time, const char* map) {
+  return "cave " + std::to_string(row) + "\nname " + name + "\nhint h\ntime " + std::to_string(time) +
+         "\nneeded 1\nvalue 5\nmap\n" + map + "end\n";
+}
+
 // Row 0: the boot lies across the only way. Row 1: the boot lies aside. Row 2: a boulder must be
 // pushed into the pit before the way on is clear. Row 3: the diamond is sealed in steel.
-constexpr const char* kCaves = R"(cave 0
-name Boot Corridor
-hint h
-time 30
-needed 1
-value 5
-map
-*********
-*"9$!!!#*
-*********
-end
-cave 1
-name Boot Aside
-hint h
-time 30
-needed 1
-value 5
-map
-*********
-*"!$!!!#*
-*!9!!!!!*
-*********
-end
-cave 2
-name Pit
-hint h
-time 30
-needed 1
-value 5
-map
-**********
-*"% $!!#!*
-*** ******
-*** ******
-**********
-end
-cave 3
-name Sealed
-hint h
-time 20
-needed 1
-value 5
-map
-*********
-*"!!!!*$*
-*!!!!#***
-*********
-end
-)";
+const std::string kCaves = CaveText(0, "Boot Corridor", 30,
+                                    "*********\n"
+                                    "*\"9$!!!#*\n"
+                                    "*********\n") +
+                           CaveText(1, "Boot Aside", 30,
+                                    "*********\n"
+                                    "*\"!$!!!#*\n"
+                                    "*!9!!!!!*\n"
+                                    "*********\n") +
+                           CaveText(2, "Pit", 30,
+                                    "**********\n"
+                                    "*\"% $!!#!*\n"
+                                    "*** ******\n"
+                                    "*** ******\n"
+                                    "**********\n") +
+                           CaveText(3, "Sealed", 20,
+                                    "*********\n"
+                                    "*\"!!!!*$*\n"
+                                    "*!!!!#***\n"
+                                    "*********\n");
 
 class SolverTest : public testing::Test {
  protected:
