@@ -18,7 +18,7 @@ struct SolverLimits {
   int threads = 1;
   int firstWidth = 40;
   int lastWidth = 1 << 16;
-  size_t memoryBytes = 44u << 20;  // the states kept stop growing here (the process stays under 64 MiB)
+  size_t memoryBytes = 40u << 20;  // the states kept stop growing here (the process stays under 64 MiB)
 };
 
 struct SolverResult {

@@ -89,11 +89,23 @@ int WayToGoal(const SolverWorld& world, RankScratch& s) {
   return kNoWay;
 }
 
+// Diamonds lying in the cave, and those inside walls that come out as diamonds: a blown-up
+// butterfly or a boulder sunk into a change wall is progress before a diamond is taken.
+int DiamondsInCave(const CaveGrid& c) {
+  int count = 0;
+  for (int i = 0; i < c.width * c.height; ++i) {
+    const uint8_t code = c.cells[i];
+    count += code == Diamond || code == PassWallDiamond || code == ChangeWallBoulder;
+  }
+  return count;
+}
+
 int64_t RankOf(const SolverWorld& world, RankScratch& scratch) {
   const GameState& g = world.game;
   const int64_t way = WayToGoal(world, scratch);
   const int64_t time = g.timeLeft;
   if (world.cave.exitOpen) return 1000000000 - way * 100 + time * 20;
   const int64_t items = g.bombs + g.hammers + g.boots + g.keys[0] + g.keys[1] + g.keys[2];
-  return int64_t{g.diamondsCollected} * 100000 - way * 100 + items * 300 + time * 20;
+  return int64_t{g.diamondsCollected} * 100000 + int64_t{DiamondsInCave(world.cave)} * 20000 - way * 100 +
+         items * 300 + time * 20;
 }

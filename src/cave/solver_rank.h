@@ -1,5 +1,6 @@
-// How promising a partial route is: diamonds taken, the way to the nearest diamond (or to the
-// open exit once it is open), the items in hand and the time left. Higher is better.
+// How promising a partial route is: diamonds taken, diamonds still to take, the way to the
+// nearest diamond (or to the open exit once it is open), the items in hand and the time left.
+// Higher is better.
 #pragma once
 
 #include <cstdint>
