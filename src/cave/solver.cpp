@@ -276,7 +276,7 @@ struct Search {
 };
 
 bool CaveDrawsOnRandom(const SolverWorld& world) {
-  const CaveGrid& c = world.cave;
+  const CaveWorld& c = world.cave;
   if (c.growth[GrowthOfDiamonds].active || c.growth[GrowthOfDeadly].active) return true;
   for (int i = 0; i < c.width * c.height; ++i) {
     if (c.cells[i] == WanderCreature) return true;
@@ -328,7 +328,8 @@ SolverResult SolveCave(int index, const Forbidden& forbidden, const SolverLimits
   }
   result.seconds = search.clock.Seconds();
   if (result.solved) {
-    const ReplayResult replay = ReplaySolution(index, result.route, limits.seed);
+    auto replayed = std::make_unique<CaveWorld>();
+    const ReplayResult replay = ReplaySolution(*replayed, index, result.route, limits.seed);
     result.replayed = replay.won;
     result.diamonds = replay.diamondsCollected;
   }

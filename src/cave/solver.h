@@ -15,7 +15,7 @@ struct SolverLimits {
   bool processorTime = false;  // count the processor time the search takes, not the wall's
   unsigned seed = 1;     // the cave's random seed, as levelplay replays it
   bool shortest = false; // after a win, keep widening for a shorter one until the time is up
-  int threads = 1;
+  int threads = 2;  // each works on its own copies of the cave
   int firstWidth = 40;
   int lastWidth = 1 << 16;
   size_t memoryBytes = 40u << 20;  // the states kept stop growing here (the process stays under 64 MiB)

@@ -14,7 +14,7 @@ struct Targets {
   int t1 = -1, t2 = -1;  // the neighbour, and the cell beyond it (-1: off the grid)
 };
 
-Targets TargetsOf(const CaveGrid& c, int d) {
+Targets TargetsOf(const CaveWorld& c, int d) {
   const int x = c.heroX, y = c.heroY;
   const int dx = d == DirLeft ? -1 : d == DirRight ? 1 : 0;
   const int dy = d == DirUp ? -1 : d == DirDown ? 1 : 0;
@@ -31,8 +31,8 @@ bool IsDoor(int e) { return (e >= Door1 && e <= Door3) || (e >= DoorOpen1 && e <
 }  // namespace
 
 int UsefulMoves(const SolverWorld& world, const Forbidden& forbidden, SolverMove* out) {
-  const CaveGrid& c = world.cave;
-  const GameState& g = world.game;
+  const CaveWorld& c = world.cave;
+  const CaveWorld& g = world.cave;
   int n = 0;
   if (c.heroLost || c.heroExited || c.won) return 0;
   auto cell = [&](int i) { return i < 0 ? static_cast<int>(SteelWall1) : static_cast<int>(c.cells[i]); };

@@ -51,7 +51,7 @@ int GoalCost(int code, bool exitOpen) {
 }  // namespace
 
 int WayToGoal(const SolverWorld& world, RankScratch& s) {
-  const CaveGrid& c = world.cave;
+  const CaveWorld& c = world.cave;
   const int w = c.width, h = c.height, count = w * h;
   if (w <= 0 || h <= 0 || count > kCaveCells) return kNoWay;
   const bool exitOpen = c.exitOpen != 0;
@@ -91,7 +91,7 @@ int WayToGoal(const SolverWorld& world, RankScratch& s) {
 
 // Diamonds lying in the cave, and those inside walls that come out as diamonds: a blown-up
 // butterfly or a boulder sunk into a change wall is progress before a diamond is taken.
-int DiamondsInCave(const CaveGrid& c) {
+int DiamondsInCave(const CaveWorld& c) {
   int count = 0;
   for (int i = 0; i < c.width * c.height; ++i) {
     const uint8_t code = c.cells[i];
@@ -101,7 +101,7 @@ int DiamondsInCave(const CaveGrid& c) {
 }
 
 int64_t RankOf(const SolverWorld& world, RankScratch& scratch) {
-  const GameState& g = world.game;
+  const CaveWorld& g = world.cave;
   const int64_t way = WayToGoal(world, scratch);
   const int64_t time = g.timeLeft;
   if (world.cave.exitOpen) return 1000000000 - way * 100 + time * 20;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "cave/cave.h"
+#include "cave/cave_world.h"
 #include "cave/solver_world.h"
 
 // The bucket queue of the way search, kept between calls so ranking allocates nothing.

@@ -3,32 +3,9 @@
 #include <cstring>
 
 #include "cave/cave_sound.h"
-#include "cave/hero.h"
+#include "cave/game_state.h"
 
 namespace {
-
-void Capture(SolverWorld& world) {
-  world.cave = Cave;
-  world.game = Game;
-  world.messages = Messages;
-  world.random = GameRandom;
-  world.caveClockMs = CaveClockMs;
-  world.tickCount = CaveTickCount;
-  world.heroPose = HeroPose;
-  world.poseHold = PoseHold;
-}
-
-void Restore(const SolverWorld& world) {
-  Cave = world.cave;
-  Game = world.game;
-  Messages = world.messages;
-  GameRandom = world.random;
-  CaveClockMs = world.caveClockMs;
-  CaveTickCount = world.tickCount;
-  HeroPose = world.heroPose;
-  PoseHold = world.poseHold;
-  ActedThisTick = false;
-}
 
 bool Falls(int code) {
   switch (code) {
@@ -64,23 +41,21 @@ struct Hasher {
 }  // namespace
 
 void StartSolverWorld(SolverWorld& world, int index, unsigned seed) {
-  StartCaveOfRow(index, seed);
-  Capture(world);
+  Campaign campaign{};
+  StartCaveOfRow(world.cave, campaign, index, seed);
   world.clock = ReplayClock{};
 }
 
 void StepSolverWorld(SolverWorld& world, int select, int32_t command) {
-  Restore(world);
-  if (select >= 0) Game.selectedItem = select;
-  PlayFrame(world.clock, command);
-  for (int i = 0; i < kMaxTurnFrames && Game.turnAngle != 0; ++i) PlayFrame(world.clock, 0);
-  Capture(world);
-  TakeCaveEvents();
+  if (select >= 0) world.cave.selectedItem = select;
+  PlayFrame(world.cave, world.clock, command);
+  for (int i = 0; i < kMaxTurnFrames && world.cave.turnAngle != 0; ++i) PlayFrame(world.cave, world.clock, 0);
+  TakeCaveEvents(world.cave);
 }
 
 uint64_t SolverWorldHash(const SolverWorld& world, bool randomCave) {
-  const CaveGrid& c = world.cave;
-  const GameState& g = world.game;
+  const CaveWorld& c = world.cave;
+  const CaveWorld& g = world.cave;
   Hasher hasher;
   int count = c.width * c.height;
   if (count < 0 || count > kCaveCells) count = kCaveCells;
@@ -99,7 +74,7 @@ uint64_t SolverWorldHash(const SolverWorld& world, bool randomCave) {
   const int32_t counters[] = {g.diamondsNeeded, g.diamondsCollected, g.keys[0], g.keys[1], g.keys[2], g.bombs,
                               g.hammers, g.boots, g.reversedControls, g.freezeLeft, g.turnAngle};
   for (int32_t v : counters) hasher.Mix(static_cast<uint32_t>(v));
-  if (randomCave) hasher.Mix(world.random.state);
+  if (randomCave) hasher.Mix(world.cave.random.state);
   // Where a second's tick burns a fuse or a freeze, the place of the tick in its second counts.
   bool burning = g.freezeLeft > 0;
   for (int i = 0; i < count && !burning; ++i) burning = c.cells[i] == LitBomb;
@@ -108,8 +83,8 @@ uint64_t SolverWorldHash(const SolverWorld& world, bool randomCave) {
 }
 
 uint64_t SolverLayoutHash(const SolverWorld& world) {
-  const CaveGrid& c = world.cave;
-  const GameState& g = world.game;
+  const CaveWorld& c = world.cave;
+  const CaveWorld& g = world.cave;
   Hasher hasher;
   int count = c.width * c.height;
   if (count < 0 || count > kCaveCells) count = kCaveCells;

@@ -5,22 +5,13 @@
 
 #include <cstdint>
 
-#include "cave/cave.h"
 #include "cave/cave_replay.h"
-#include "cave/game_state.h"
-#include "cave/level_rules.h"
-#include "cave/random.h"
+#include "cave/cave_world.h"
 
+// A cave in play and the replay's clock it runs on: a copy is a snapshot.
 struct SolverWorld {
-  CaveGrid cave;
-  GameState game;
-  CaveMessages messages;
-  RandomGenerator random;
+  CaveWorld cave;
   ReplayClock clock;
-  uint32_t caveClockMs;
-  int32_t tickCount;
-  uint8_t heroPose;
-  uint8_t poseHold;
 };
 
 // Starts table row `index` as a replay would and takes the snapshot.

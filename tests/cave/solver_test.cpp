@@ -59,11 +59,12 @@ class SolverTest : public testing::Test {
   }
   void TearDown() override { ParseLevelTable(nullptr, 0); }
 
-  static SolverResult Solve(int row, int without) {
+  static SolverResult Solve(int row, int without, int threads = 2) {
     Forbidden forbidden;
     if (without >= 0) forbidden.element[without] = true;
     SolverLimits limits;
     limits.seconds = 20;
+    limits.threads = threads;
     return SolveCave(row, forbidden, limits);
   }
 
@@ -93,14 +94,15 @@ TEST_F(SolverTest, WinsWhatCanBeWonAndNeverTouchesWhatIsForbidden) {
       EXPECT_TRUE(r.route.empty());
       continue;
     }
-    const ReplayResult replay = ReplaySolution(c.row, r.route, 1);
+    auto world = std::make_unique<CaveWorld>();
+    const ReplayResult replay = ReplaySolution(*world, c.row, r.route, 1);
     EXPECT_TRUE(replay.won) << r.route << ": " << replay.failure;
     EXPECT_EQ(replay.ticks, r.ticks + 1) << "the win is booked on the tick after the walk into the exit";
     EXPECT_TRUE(r.replayed);
     if (c.without >= 0) {
       // The forbidden element lies where it lay.
       const char mark = static_cast<char>(c.without + 32);
-      EXPECT_NE(CaveGridText().find(mark), std::string::npos) << CaveGridText();
+      EXPECT_NE(CaveGridText(*world).find(mark), std::string::npos) << CaveGridText(*world);
     }
   }
 }
@@ -113,9 +115,9 @@ TEST_F(SolverTest, TheShortestWinOfAnOpenCaveIsFound) {
   EXPECT_EQ(r.diamonds, 1);
 }
 
-TEST_F(SolverTest, TheSameSeedGivesTheSameRoute) {
-  const SolverResult first = Solve(2, -1);
-  const SolverResult second = Solve(2, -1);
+TEST_F(SolverTest, TheSameSeedGivesTheSameRouteOnOneCoreOrTwo) {
+  const SolverResult first = Solve(2, -1, 1);
+  const SolverResult second = Solve(2, -1, 2);
   ASSERT_TRUE(first.solved);
   EXPECT_EQ(first.route, second.route);
   EXPECT_EQ(first.states, second.states);
