@@ -47,6 +47,7 @@ struct EditorState {
   int lastItem = 0;
   bool testWon = false;
   bool allDiamonds = false;
+  int checkFrames = 0;  // frames until the claims are checked (the news shows first)
 };
 
 extern EditorState Editor;
@@ -86,6 +87,11 @@ int PaletteElementAt(int x, int y);
 // Every element a level may hold, in palette order, and their count.
 extern const int kPaletteElements[];
 extern const int kPaletteCount;
+
+// editor_check.cpp: the cave's claims in one line, and the lines that tell how checking them
+// went: a win found without an element the cave claims to need, with its route.
+std::string ClaimsText(const CaveSource& cave);
+std::vector<std::string> CheckClaims();
 
 // editor_test_play.cpp: the test play of the edited cave in the real cave screens.
 void StartTest();

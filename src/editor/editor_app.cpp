@@ -224,6 +224,12 @@ void EditorApp::OnFrame() {
   if (Editor.page == EditTestPage) {
     TestFrame();
   }
+  if (Editor.checkFrames > 0 && --Editor.checkFrames == 0) {
+    std::vector<std::string> lines = CheckClaims();
+    lines.push_back("Return or Escape: back");
+    Editor.status.clear();
+    Ask(AskNothing, lines);
+  }
   if (Editor.page != EditTestPage) DrawEditor();
   PresentFrame();
 }
@@ -259,6 +265,9 @@ void EditorApp::OnKeyDown(int key) {
     Editor.fieldMarked = false;
   } else if (key == kKeyF5 || (key == 'T' && Editor.page == EditMapPage)) {
     StartTest();
+  } else if (key == kKeyF6) {
+    Editor.status = "Checking the claims...";
+    Editor.checkFrames = 2;  // one frame shows the news, the next one checks
   } else if (key == kKeyF1 || (key == 'H' && Editor.page == EditMapPage)) {
     Editor.page = EditKeysPage;
   } else if (key == kKeyEscape) {

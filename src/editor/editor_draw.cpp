@@ -204,6 +204,12 @@ void DrawSettings() {
   } else {
     for (int i = 0; i < 3; ++i) DrawSmallText(kPortraitHelp[i], 4, 290 + i * 9);
   }
+  // The claims of what the cave needs, between the hint and the help.
+  const int claimsX = InLandscape() ? 150 : 4, claimsY = InLandscape() ? 145 : 281;
+  const int claimsColumns = (DisplayWidth() - claimsX) / kSmallAdvance - 1;
+  std::string claims = Editor.status.empty() ? ClaimsText(Editor.edit.cave) + " (F6)" : Editor.status;
+  if (static_cast<int>(claims.size()) > claimsColumns) claims = claims.substr(0, claimsColumns - 3) + "...";
+  DrawSmallText(claims.c_str(), claimsX, claimsY);
 }
 
 // Lines in a framed box in the middle of the screen.
@@ -233,6 +239,7 @@ const std::vector<std::string> kMapKeys = {
     "Ctrl+Z, Ctrl+Y: undo, redo",
     "Tab: the cave's settings (its row, name, hint, numbers, size)",
     "F5 or T: test the cave",
+    "F6: check what the cave claims it needs (its '; needs:' lines)",
     "Ctrl+S: save",
     "Escape: close",
     "",

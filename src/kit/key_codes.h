@@ -30,6 +30,7 @@ constexpr int kKeyKeypadPeriod = 110;
 constexpr int kKeyKeypadDivide = 111;
 constexpr int kKeyF1 = 112;  // to kKeyF1 + 11, F12
 constexpr int kKeyF5 = kKeyF1 + 4;
+constexpr int kKeyF6 = kKeyF1 + 5;
 constexpr int kKeyNumLock = 144;
 constexpr int kKeyScrollLock = 145;
 constexpr int kKeySemicolon = 186;
