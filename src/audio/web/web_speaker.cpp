@@ -68,17 +68,7 @@ int hssSpeaker::open(unsigned rate, unsigned /*bits*/, bool stereo, unsigned mus
                      unsigned soundChannels) {
   close();
   if (rate < 4000 || rate > 48000) return -1;
-  Mixer.rate = int(rate);
-  Mixer.bits = 16;
-  Mixer.channels = stereo ? 2 : 1;
-  Mixer.effectChannels = int(std::clamp<unsigned>(soundChannels, kMinEffectChannels,
-                                                  kMaxEffectChannels));
-  Mixer.musicChannels = int(std::min<unsigned>(musicChannels, kMaxMusicChannels));
-  Mixer.paused = false;
-  Mixer.soundVolume = kFullVolume;
-  Mixer.musicVolume = kFullVolume;
-  MixerStopEffects();
-  MixerStopMusic();
+  MixerSetFormat(int(rate), stereo, musicChannels, soundChannels);
   if (chosenOutput == AudioOutput::None) return -1;
   Mixer.live = true;
   if (chosenOutput == AudioOutput::Device) PageOpenAudio(Mixer.rate, Mixer.channels);
@@ -87,13 +77,7 @@ int hssSpeaker::open(unsigned rate, unsigned /*bits*/, bool stereo, unsigned mus
 
 void hssSpeaker::close() {
   if (Mixer.live && chosenOutput == AudioOutput::Device) PageCloseAudio();
-  Mixer.live = false;
-  Mixer.paused = false;
-  MixerStopEffects();
-  MixerStopMusic();
-  Mixer.rate = 0;
-  Mixer.channels = 0;
-  Mixer.bits = 0;
+  MixerClearFormat();
 }
 
 int hssSpeaker::playSound(hssSound* sound, unsigned /*flags*/) {
