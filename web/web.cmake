@@ -49,6 +49,7 @@ target_link_options(delvers PRIVATE
   --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
   -lidbfs.js
   -sENVIRONMENT=web
+  -sMINIFY_HTML=0  # Debian's emcc calls its HTML minifier wrongly; the page is small anyway
   -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432

@@ -167,8 +167,10 @@ class Browser:
         self.from_browser, from_browser_write = os.pipe()
 
         def attach_pipe():
-            os.dup2(to_browser_read, 3)
-            os.dup2(from_browser_write, 4)
+            # Copies first: a pipe end may already be fd 3 or 4, and the other must not land on it.
+            read_end, write_end = os.dup(to_browser_read), os.dup(from_browser_write)
+            os.dup2(read_end, 3)
+            os.dup2(write_end, 4)
 
         self.process = subprocess.Popen(
             [chromium, '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -359,7 +361,10 @@ def main():
             for dump, text in dumps.items():
                 desktop = open(os.path.join(desktop_dir, dump)).read()
                 if text != desktop:
-                    failures.append('%s: the page\'s state dump differs from the desktop\'s' % dump)
+                    kept = os.path.join(scripts_dir, 'page-' + dump)
+                    with open(kept, 'w') as out:
+                        out.write(text)
+                    failures.append('%s: the page\'s state dump (%s) differs from the desktop\'s' % (dump, kept))
             saved, loaded = dump_fields(dumps['saved.txt']), dump_fields(dumps['loaded.txt'])
             if not saved.get('completed', '').strip('0'):
                 failures.append('no cave is marked won in the saved game')

@@ -73,17 +73,6 @@ int16_t FrameSample(const Wave& wave, uint32_t frame, int outChannel, int outCha
 
 }  // namespace
 
-hssSound::~hssSound() { release(); }
-
-void hssSound::release() {
-  ForgetInMixer(this);
-  delete[] samples_;
-  samples_ = nullptr;
-  frames_ = 0;
-  rate_ = 0;
-  channels_ = 0;
-}
-
 int hssSound::load(const void* data, uint32_t size, bool /*copy*/) {
   release();
   Wave wave;

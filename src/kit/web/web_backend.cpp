@@ -284,7 +284,11 @@ class WebBackend final : public KitBackend {
       const bool present = index < count &&
                            emscripten_get_gamepad_status(index, &pad) == EMSCRIPTEN_RESULT_SUCCESS &&
                            pad.connected;
-      const uint32_t held = present ? HeldPadButtons(pad, padButtons_[index]) : 0;
+      constexpr int kMostButtons = sizeof pad.digitalButton / sizeof pad.digitalButton[0];
+      const int buttons = pad.numButtons < kMostButtons ? pad.numButtons : kMostButtons;
+      bool pressed[kMostButtons] = {};
+      for (int button = 0; button < buttons; ++button) pressed[button] = pad.digitalButton[button] != 0;
+      const uint32_t held = present ? HeldPadButtons(pressed, buttons, pad.axis, pad.numAxes, padButtons_[index]) : 0;
       for (int button = 0; button < kPadButtonCount; ++button) {
         const uint32_t bit = 1u << button;
         if ((held & bit) && !(padButtons_[index] & bit)) Press(KitKeyOfPadButton(button));

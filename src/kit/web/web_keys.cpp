@@ -36,15 +36,16 @@ int KitKeyOfBrowserKey(unsigned long keyCode) {
   return KeyName(code)[0] != '\0' ? code : 0;
 }
 
-uint32_t HeldPadButtons(const EmscriptenGamepadEvent& pad, uint32_t previous) {
+uint32_t HeldPadButtons(const bool* pressed, int buttons, const double* axes, int axisCount,
+                        uint32_t previous) {
   uint32_t held = 0;
   for (int bit = 0; bit < kPadButtonCount; ++bit) {
     const int button = kStandardButtons[bit];
-    if (button < pad.numButtons && pad.digitalButton[button]) held |= 1u << bit;
+    if (button < buttons && pressed[button]) held |= 1u << bit;
   }
   // The left stick: axis 0 left to right, axis 1 up to down.
-  if (pad.numAxes >= 2) {
-    const double travel[kDirections] = {-pad.axis[0], -pad.axis[1], pad.axis[0], pad.axis[1]};
+  if (axisCount >= 2) {
+    const double travel[kDirections] = {-axes[0], -axes[1], axes[0], axes[1]};
     for (int bit = 0; bit < kDirections; ++bit) {
       const double needed = (previous & (1u << bit)) ? kStickRelease : kStickPress;
       if (travel[bit] >= needed) held |= 1u << bit;

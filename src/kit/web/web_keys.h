@@ -1,7 +1,6 @@
-// The browser's keys and standard-layout game controllers as the kit's key codes.
+// The browser's keys and standard-layout game controllers as the kit's key codes. Plain tables
+// without the browser, so the desktop's tests check them too.
 #pragma once
-
-#include <emscripten/html5.h>
 
 #include <cstdint>
 
@@ -12,6 +11,8 @@ int KitKeyOfBrowserKey(unsigned long keyCode);
 // A controller's buttons as bits: the directions of the d-pad or the left stick, then the
 // buttons the game uses. The stick presses past half its travel and releases below a little
 // less, so one resting near the edge does not chatter (`previous`: the bits held before).
+// `pressed`: the browser's buttons by their standard-layout numbers; `axes`: its sticks' axes.
 constexpr int kPadButtonCount = 11;
-uint32_t HeldPadButtons(const EmscriptenGamepadEvent& pad, uint32_t previous);
+uint32_t HeldPadButtons(const bool* pressed, int buttons, const double* axes, int axisCount,
+                        uint32_t previous);
 int KitKeyOfPadButton(int bit);
