@@ -4,7 +4,8 @@
 1. The page without a script: the title shows; real key events (Return) reach the game.
 2. A keyboard journey as a script in the page: the title, a new game, the map, the first cave
    played to a win by its own route, the game saved into a slot. Then the page is loaded again
-   (the same browser profile) with a second script that finds the saved game and loads it.
+   (the same browser profile) with a second script that finds the saved game and loads it, and
+   a third that turns the screen on its side in the settings.
 Both scripts also run in the desktop program, headless. At every `shot` of a script the page
 stands still while its screenshot is taken; each must match the desktop's shot pixel for pixel,
 and the state dumps of both must be the same.
@@ -93,6 +94,17 @@ def load_journey():
         'press return', 'wait 700', 'expect screen 11',
         'wait 1000', 'shot SHOTS/map.png',
         'dump SHOTS/loaded.txt',
+    ]
+    return '\n'.join(lines) + '\n'
+
+
+def landscape_journey():
+    """The settings turn the screen on its side: the canvas takes the new shape."""
+    lines = [
+        'wait 3000', 'expect screen 1',
+        'tap 120 160', 'wait 700', 'expect screen 6', 'tap 140 160', 'tap 70 195', 'wait 700',
+        'expect screen 1', 'expect orientation 1', 'shot SHOTS/title_landscape.png',
+        'tap 120 77', 'wait 700', 'expect screen 5', 'shot SHOTS/load_landscape.png',
     ]
     return '\n'.join(lines) + '\n'
 
@@ -284,6 +296,13 @@ def run_desktop(program, folder, script):
         raise AssertionError('the desktop program failed the script (%d): %s' % (run.returncode, run.stderr))
 
 
+# A file of the page's file system as base64.
+READ_FILE_BASE64 = ('(() => { const data = Module.FS.readFile(%s); let text = "";'
+                    ' for (let i = 0; i < data.length; i += 32768)'
+                    ' text += String.fromCharCode.apply(null, data.subarray(i, i + 32768));'
+                    ' return btoa(text); })()')
+
+
 def run_in_page(browser, base, name, script, scripts_dir, failures):
     """Runs the script in the page; each shot is compared as it is taken. The dumps it wrote."""
     with open(os.path.join(scripts_dir, name), 'w') as out:
@@ -298,12 +317,17 @@ def run_in_page(browser, base, name, script, scripts_dir, failures):
         if taken != '/' + shot and taken != shot:
             raise AssertionError('%s: the page stopped at %s, not %s' % (name, taken, shot))
         shown, scale = browser.canvas_shot()
+        with open(os.path.join(scripts_dir, 'page-' + shot), 'wb') as out:  # the whole page, to look at
+            out.write(base64.b64decode(browser.call('Page.captureScreenshot', format='png')['data']))
+        written = read_png(base64.b64decode(browser.evaluate(READ_FILE_BASE64 % json.dumps(taken))))[2]
         browser.evaluate('Module.page.holding = false')
         desktop = read_png(open(os.path.join(scripts_dir, 'desktop', shot), 'rb').read())[2]
-        if shown != desktop:
-            diff = sum(a != b for ra, rb in zip(shown, desktop) for a, b in zip(ra, rb))
-            failures.append('%s: the page shows %d pixels other than the desktop\'s' % (shot, diff))
-        print('  %-10s page at scale %d: %s' % (shot, scale, 'same pixels' if shown == desktop else 'DIFFERENT'))
+        for what, picture in (('shows', shown), ('wrote', written)):
+            if picture != desktop:
+                diff = sum(a != b for ra, rb in zip(picture, desktop) for a, b in zip(ra, rb))
+                failures.append('%s: the page %s %d pixels other than the desktop\'s' % (shot, what, diff))
+        same = shown == desktop and written == desktop
+        print('  %-10s page at scale %d, and its PNG: %s' % (shot, scale, 'same pixels' if same else 'DIFFERENT'))
     code = browser.wait_for('Module.page.exitCode !== null && Module.page.settled() && [Module.page.exitCode]',
                             300, 'the end of ' + name)[0]
     if code != 0:
@@ -326,7 +350,7 @@ def main():
     desktop_dir = os.path.join(scripts_dir, 'desktop')
     os.makedirs(desktop_dir)
     shutil.copy(os.path.join(web, 'PACK0.DAT'), desktop_dir)
-    journeys = [('win.txt', win_journey()), ('load.txt', load_journey())]
+    journeys = [('win.txt', win_journey()), ('load.txt', load_journey()), ('landscape.txt', landscape_journey())]
     for name, script in journeys:
         run_desktop(os.path.abspath(args.desktop), desktop_dir, script)
 
@@ -382,4 +406,9 @@ def main():
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except (AssertionError, RuntimeError) as failure:
+        print('FAILED: %s' % failure)
+        print('0 passed, 1 failed')
+        sys.exit(1)
