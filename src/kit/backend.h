@@ -58,7 +58,8 @@ KitBackend* MakeWebBackend();
 KitBackend* ShowHeadlessInPage(KitBackend* headless);
 KitBackend* MakeHeadlessBackend(const KitOptions& options, KitApp& app);
 
-// The application of the run (nullptr outside one), for a back end that reports on it.
+// The application the kit runs (or ran last; nullptr before any), for a back end that reports
+// on it.
 KitApp* KitRunningApp();
 
 // Moves the kit's clock on; the loop does it at every presented frame (tests use it directly).

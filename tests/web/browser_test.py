@@ -377,6 +377,10 @@ def main():
             browser.key('Enter', 13)
             browser.wait_for('/(^|\\n)screen: 3\\n/.test(%s)' % state, 5, 'Return to take New Game')
             print('  Return from the keyboard: New Game')
+            time.sleep(1)
+            print('  the sound after the first key: %s' % browser.evaluate(
+                'Module.page.audio && Module.page.audio.context ? Module.page.audio.context.state + ", " +'
+                ' Module.page.audio.pulledFrames + " frames mixed" : "no output"'))
 
             dumps = {}
             for name, script in journeys:

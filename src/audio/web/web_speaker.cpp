@@ -18,7 +18,7 @@ int16_t pulled[kMaxPullFrames * 2];
 // The output: a script processor node whose every block is pulled from the mixer, in an audio
 // context at the mixer's own rate (the browser converts to the device's). About 45 ms a block.
 EM_JS(void, PageOpenAudio, (int rate, int channels), {
-  const output = { context: null, paused: false };
+  const output = { context: null, paused: false, pulledFrames: 0 };
   Module.page.audio = output;
   Module.page.whenSoundAllowed(() => {
     if (Module.page.audio !== output) return;  // closed before the player's first key
@@ -28,6 +28,7 @@ EM_JS(void, PageOpenAudio, (int rate, int channels), {
       const out = event.outputBuffer;
       const frames = out.length;
       const at = _delvers_pull_audio(frames) >> 1;
+      output.pulledFrames += frames;
       for (let c = 0; c < channels; c++) {
         const data = out.getChannelData(c);
         for (let i = 0; i < frames; i++) data[i] = HEAP16[at + i * channels + c] / 32768;

@@ -48,7 +48,11 @@ class WebBackend final : public KitBackend {
   }
 
   void Close() override {
-    if (script_) script_->Close();
+    if (script_) {
+      script_->Close();
+    } else {
+      emscripten_html5_remove_all_event_listeners();  // they would call a back end that is gone
+    }
   }
 
   bool PollEvent(KitEvent& event) override {
