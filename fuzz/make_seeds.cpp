@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cave/cave_world.h"
 #include "cave/game_state.h"
 #include "data/gif_writer.h"
 #include "data/pack.h"
@@ -143,13 +144,15 @@ bool WriteStoreSeeds(const fs::path& dir) {
   ResetHighScores();
   ClearSaveSlots();
   ResetSettings();
-  GameState game{};
+  Campaign game{};
   game.hero = 1;
   game.level = 20;
   game.levelToStart = 21;
   game.score = 1234;
   std::strcpy(game.playerName, "SEED");
-  bool ok = StoreGameInSlot(0, game) && StoreGameInSlot(5, game);
+  const CaveWorld world{};
+  const GameBlock block = BlockOf(game, world);
+  bool ok = StoreGameInSlot(0, block, game) && StoreGameInSlot(5, block, game);
   SaveAllStores();
   LoadPlayerName(game);
   std::strcpy(game.playerName, "SEED");

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cave/cave_source.h"
+#include "cave/cave_world.h"
+#include "cave/game_state.h"
 
 struct ReplayResult {
   bool won = false;
@@ -25,17 +27,17 @@ using ReplayObserver = std::function<void(int tick)>;
 // presses that make it.
 using StepObserver = std::function<void(const SolutionStep& step, int frames, int selectPresses)>;
 
-// Puts the game and cave state where a fresh cave start expects them, as the game does between
-// caves, and seeds the random generator.
-void ResetPlayState(unsigned seed);
+// Puts the campaign and the world where a fresh cave start expects them, as the game does
+// between caves, and seeds the world's generator.
+void ResetPlayState(CaveWorld& world, Campaign& campaign, unsigned seed);
 
-// Starts table row `row` (the level table must hold it) from a fresh play state, for the hero
-// whose world holds the row, as a new game would.
-void StartCaveOfRow(int row, unsigned seed);
+// Starts table row `row` (the level table must hold it) in the world from a fresh play state,
+// for the hero whose world holds the row, as a new game would.
+void StartCaveOfRow(CaveWorld& world, Campaign& campaign, int row, unsigned seed);
 
-// Plays table row `row` (the level table must be parsed and hold it) with the moves of
-// `solution`, seeding the random generator with `seed`.
-ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
+// Plays table row `row` (the level table must be parsed and hold it) in the world with the moves
+// of `solution`, seeding the world's generator with `seed`. The observers may read the world.
+ReplayResult ReplaySolution(CaveWorld& world, int row, const std::string& solution, unsigned seed,
                             const ReplayObserver& observer = nullptr,
                             const StepObserver& stepObserver = nullptr);
 
@@ -46,4 +48,4 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
 std::string CaveTrace(const CaveSource& cave, int index);
 
 // The cave as it stands, one row of level text characters a line, the hero shown as 'I'.
-std::string CaveGridText();
+std::string CaveGridText(const CaveWorld& world);

@@ -9,6 +9,7 @@
 #include "cave/cave.h"
 #include "cave/elements.h"
 #include "editor/editor.h"
+#include "screens/game_world.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
@@ -69,24 +70,24 @@ void DrawSwatch(int x, int y, int code) {
 // playfield's own drawing over it, the camera on the editor's view.
 void DrawCave() {
   const CaveSource& cave = Editor.edit.cave;
-  std::memset(Cave.cells, 0, sizeof Cave.cells);
-  std::memset(Cave.motion, 0, sizeof Cave.motion);
-  std::memset(Cave.attr, 0, sizeof Cave.attr);
-  Cave.width = cave.Width();
-  Cave.height = cave.Height();
-  Cave.heroExited = 0;
-  if (Cave.width * Cave.height > kCaveCells) Cave.width = Cave.height = 0;
-  for (int y = 0; y < Cave.height; ++y) {
-    for (int x = 0; x < Cave.width; ++x) {
+  std::memset(World.cells, 0, sizeof World.cells);
+  std::memset(World.motion, 0, sizeof World.motion);
+  std::memset(World.attr, 0, sizeof World.attr);
+  World.width = cave.Width();
+  World.height = cave.Height();
+  World.heroExited = 0;
+  if (World.width * World.height > kCaveCells) World.width = World.height = 0;
+  for (int y = 0; y < World.height; ++y) {
+    for (int x = 0; x < World.width; ++x) {
       const int code = static_cast<unsigned char>(cave.map[y][x]) - 32;
-      Cave.cells[CellIndex(x, y)] = static_cast<uint8_t>(code == HeroStart ? Hero : code);
+      World.cells[CellIndex(World, x, y)] = static_cast<uint8_t>(code == HeroStart ? Hero : code);
     }
   }
   Camera.camX = Editor.viewX * kTileSize;
   Camera.camY = Editor.viewY * kTileSize;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   // Beyond the map there is nothing.
-  const int right = (Cave.width - Editor.viewX) * kTileSize, bottom = (Cave.height - Editor.viewY) * kTileSize;
+  const int right = (World.width - Editor.viewX) * kTileSize, bottom = (World.height - Editor.viewY) * kTileSize;
   if (right < kViewSize) FillBox(Rect{right, 0, kViewSize, kViewSize}, kBlack);
   if (bottom < kViewSize) FillBox(Rect{0, bottom, kViewSize, kViewSize}, kBlack);
   const int cx = (Editor.cursorX - Editor.viewX) * kTileSize, cy = (Editor.cursorY - Editor.viewY) * kTileSize;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/file_places.h"
 #include "store/file_replace.h"
 #include "store/save_slots.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "audio/sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/random.h"
 #include "data/level_table.h"
 #include "data/pack.h"
@@ -40,7 +40,7 @@ GameApp::GameApp() {
 }
 
 bool GameApp::OnInit() {
-  SeedRandom(GameRandom, NowMs());
+  SeedRandom(MenuRandom, NowMs());
   const int16_t* keys = KeyList();
   for (int i = 0; i < kKeyListSize; ++i) KeyListCopy[i] = keys[i];
   // Nothing is written (the name's key) unless the pack is there.

@@ -4,6 +4,7 @@
 
 #include "cave/cave_sound.h"
 #include "kit/ticks.h"
+#include "screens/game_world.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/explore_hooks.h"
@@ -66,9 +67,9 @@ void ExploreDraw(bool first) {
   }
   SubTicks = SubTickClock{};  // the cave holds still: every object rests in its cell
   ScrollView(ScrollFlags);
-  DrawPlayfield(PlayfieldLookOf(ExploreScreen));
+  DrawPlayfield(World, PlayfieldLookOf(ExploreScreen));
   FullRedraw = 1;
-  DrawStatusBar(StatusBarLookOf(ExploreScreen));
+  DrawStatusBar(World, Game, StatusBarLookOf(ExploreScreen));
   const int x = ArrowPadOrigin[0], y = ArrowPadOrigin[1];
   DrawSurface(x, y, Images[kPadPicture]);
   for (int i = 0; i < 5; ++i) {

@@ -5,7 +5,7 @@
 
 #include "audio/sound.h"
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screens/cave_frames.h"
 #include "screens/dialogs.h"
 #include "screens/leave_game.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "audio/sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "screens/anchored_dialog.h"
 #include "screens/help_text.h"

@@ -8,7 +8,7 @@
 
 struct HeroMoveQueue {
   int32_t command;         // 0 empty, else direction number 1 to 4, plus kActFlag to act
-  int32_t queuedAtTick;    // CaveTickCount when it was queued
+  int32_t queuedAtTick;    // World.tickCount when it was queued
   uint32_t lastAcceptedMs; // NowMs of the last accepted command (the idle poses count from it)
 };
 

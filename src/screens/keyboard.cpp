@@ -1,7 +1,7 @@
 // The on-screen keyboard of the name entry.
 #include <cstring>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "kit/ticks.h"
 #include "screens/dialogs.h"
 #include "screens/input.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/random.h"
 #include "kit/ticks.h"
 #include "screens/anchored_dialog.h"
@@ -59,7 +59,7 @@ void AdvanceAnimation() {
   if (Animation.seconds > kSecondsBetweenAnimations) {
     Animation.seconds = 0;
     Animation.frame = 1;
-    Animation.kind = static_cast<int32_t>(kAnimationKinds * RandomFraction(GameRandom)) % kAnimationKinds;
+    Animation.kind = static_cast<int32_t>(kAnimationKinds * RandomFraction(MenuRandom)) % kAnimationKinds;
     PlaySound(kAnimationSounds[Animation.kind]);
   }
 }

@@ -7,7 +7,7 @@
 #include "audio/sound.h"
 #include "cave/cave.h"
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "kit/ticks.h"
 #include "screens/cave_frames.h"

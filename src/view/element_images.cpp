@@ -2,7 +2,6 @@
 
 #include "cave/cave.h"
 #include "cave/elements.h"
-#include "cave/game_state.h"
 
 namespace {
 
@@ -161,4 +160,4 @@ void SetElementTileSet(int tileSet, int hero) {
   ElementImage[Hero] = hero == 1 ? kJuniperPictures : kTobinPictures;
 }
 
-void PointElementImagesAtCave() { SetElementTileSet(Cave.tileSet, Game.hero); }
+void PointElementImagesAtCave(const CaveWorld& world, int hero) { SetElementTileSet(world.tileSet, hero); }

@@ -1,7 +1,6 @@
 #include "view/status_bar.h"
 
 #include "cave/game_state.h"
-#include "cave/level_rules.h"
 #include "data/level_table.h"
 #include "kit/kit.h"
 #include "view/view_state.h"
@@ -84,8 +83,8 @@ void RestoreBar(int x, int y, int w, int h) {
 int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
 
 // The value of number i as cached (see BarCache).
-int32_t CachedForm(int i, const StatusBarLook& look) {
-  const bool firstWorldCounters = InFirstWorld() && !look.gameTotals;
+int32_t CachedForm(const CaveWorld& world, const Campaign& campaign, int i, const StatusBarLook& look) {
+  const bool firstWorldCounters = InFirstWorld(campaign.levelToStart) && !look.gameTotals;
   // A cave not begun yet: its clock and the diamonds it asks for, and empty hands.
   if (look.levelAhead != nullptr && i >= 2) {
     if (i == 2) return NotNegative(look.levelAhead->timeLimit);
@@ -93,18 +92,18 @@ int32_t CachedForm(int i, const StatusBarLook& look) {
     return 0;
   }
   switch (i) {
-    case 0: return NotNegative(firstWorldCounters ? Game.firstWorldScore : Game.score);
-    case 1: return NotNegative(firstWorldCounters ? Game.firstWorldLives : Game.lives);
-    case 2: return NotNegative(Game.timeLeft);
+    case 0: return NotNegative(firstWorldCounters ? world.score : campaign.score);
+    case 1: return NotNegative(firstWorldCounters ? world.lives : campaign.lives);
+    case 2: return NotNegative(world.timeLeft);
     case 3: {
-      if (Game.diamondsNeeded != 0) return NotNegative(Game.diamondsNeeded);
+      if (world.diamondsNeeded != 0) return NotNegative(world.diamondsNeeded);
       const int32_t total = CurrentLevel ? CurrentLevel->diamondsTotal : 0;
-      return -1 - NotNegative(total - Game.diamondsCollected);  // shown with ':' in front
+      return -1 - NotNegative(total - world.diamondsCollected);  // shown with ':' in front
     }
-    case 4: return NotNegative(Game.bombs);
-    case 5: return NotNegative(Game.hammers);
-    case 6: return NotNegative(Game.boots);
-    default: return NotNegative(Game.keys[i - 7]);
+    case 4: return NotNegative(world.bombs);
+    case 5: return NotNegative(world.hammers);
+    case 6: return NotNegative(world.boots);
+    default: return NotNegative(world.keys[i - 7]);
   }
 }
 
@@ -147,8 +146,8 @@ void DrawNumber(int i, int32_t cached) {
   }
 }
 
-void DrawSelection(bool full) {
-  const int selected = Game.selectedItem;
+void DrawSelection(const CaveWorld& world, bool full) {
+  const int selected = world.selectedItem;
   const Point* slots = InLandscape() ? kSlotLandscape : kSlotPortrait;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (slot != selected && !full) RestoreBar(slots[slot - 1].x, slots[slot - 1].y, kSlotWidth, kSlotHeight);
@@ -163,20 +162,20 @@ void DrawSelection(bool full) {
 
 }  // namespace
 
-void DrawStatusBar(StatusBarLook look) {
-  const bool full = FullRedraw != 0 || Game.turnAngle != 0 || !look.onlyChanges;
+void DrawStatusBar(const CaveWorld& world, const Campaign& campaign, StatusBarLook look) {
+  const bool full = FullRedraw != 0 || world.turnAngle != 0 || !look.onlyChanges;
   if (full) {
     const Point origin = BarOrigin();
     DrawSurface(origin.x, origin.y, Images[kBarPicture]);
   }
   if (look.numbers) {
     for (int i = 0; i < kNumberCount; ++i) {
-      const int32_t value = CachedForm(i, look);
+      const int32_t value = CachedForm(world, campaign, i, look);
       if (full || value != Cache.numbers[i]) DrawNumber(i, value);
       Cache.numbers[i] = value;
     }
   }
-  if (full || Game.selectedItem != Cache.selectedItem) DrawSelection(full);
+  if (full || world.selectedItem != Cache.selectedItem) DrawSelection(world, full);
 }
 
 StatusBarHit StatusBarHitAt(int x, int y) {

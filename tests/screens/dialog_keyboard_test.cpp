@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "dialog_fixture.h"
 #include "kit/backend.h"
 #include "kit/ticks.h"

@@ -42,7 +42,8 @@ int WriteScript(const CaveSource& cave, int index, const char* path) {
   std::fprintf(out, "# cave %d, %s: its solution, one 200 ms frame per tick\nframe 200\n", cave.row,
                cave.name.c_str());
   int tick = 0;
-  ReplayResult r = ReplaySolution(index, cave.solution, 1, nullptr,
+  CaveWorld world{};
+  ReplayResult r = ReplaySolution(world, index, cave.solution, 1, nullptr,
                                   [&](const SolutionStep& step, int frames, int presses) {
     for (int i = 0; i < presses; ++i) std::fprintf(out, "press select\n");
     if (step.kind == SolutionStep::Walk) std::fprintf(out, "press %s\n", KeyName(step.value));
@@ -150,8 +151,9 @@ int main(int argc, char** argv) {
       for (int s = 0; s < seeds; ++s) {
         unsigned runSeed = seed + static_cast<unsigned>(s);
         // The table holds the rows in order; a gap shifts them, so play by position.
-        ReplayResult r = ReplaySolution(static_cast<int>(index), moves, runSeed, [&](int tick) {
-          if (trace || tick == showTick) std::printf("tick %d:\n%s", tick, CaveGridText().c_str());
+        CaveWorld world{};
+        ReplayResult r = ReplaySolution(world, static_cast<int>(index), moves, runSeed, [&](int tick) {
+          if (trace || tick == showTick) std::printf("tick %d:\n%s", tick, CaveGridText(world).c_str());
         });
         bool fast = cave.timeLimit * 10 >= r.ticks * 3;  // 1.5 x the solution's seconds
         bool cleared = r.diamondsCollected >= cave.diamondsTotal;
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
                     runSeed, r.ticks, (r.ticks + 4) / 5, cave.timeLimit, r.diamondsCollected,
                     cave.diamondsTotal, cave.diamondsNeeded,
                     r.won && !fast ? "  (time limit too tight)" : "");
-        if (!r.won) std::printf("  %s\n%s", r.failure.c_str(), CaveGridText().c_str());
+        if (!r.won) std::printf("  %s\n%s", r.failure.c_str(), CaveGridText(world).c_str());
         if (!ok) ++failures;
       }
     }
