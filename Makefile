@@ -4,7 +4,7 @@ ARGS ?=
 FUZZ_SECONDS ?= 600
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run install test fuzz golden check-caves deps test-deps deb deb-test clean
+.PHONY: run install test fuzz golden check-caves deps test-deps deb deb-test web serve-web web-test clean
 
 # What the game needs to build; the developer's tools (tests, benchmarks, fuzzing) on top.
 deps:
@@ -19,6 +19,25 @@ run: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELVERS_TESTS=OFF >/dev/null
 	@cmake --build build -j $(JOBS) --target delvers datapack
 	build/delvers $(ARGS)
+
+# The game for a web browser, built with Debian's Emscripten into build-web/ (index.html, its
+# script, the WebAssembly module and the data pack), libjpeg and libxmp from Debian's sources.
+web:
+	@bash scripts/install-deps.sh web
+	@JOBS=$(JOBS) bash scripts/build-web.sh
+
+# Serves build-web/ on this machine only: open the address it prints.
+WEB_PORT ?= 8000
+serve-web: web
+	@echo "Delvers in a browser: http://localhost:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
+
+# A headless Chromium plays the web build: a keyboard journey into the first cave to a win, a
+# reload that finds the saved game, the page's screenshots against the desktop's headless shots.
+web-test: web
+	@bash scripts/install-deps.sh web-test
+	@cmake --build build -j $(JOBS) --target delvers
+	python3 tests/web/browser_test.py --web build-web --desktop build/delvers
 
 # Installs the game, its pack, menu entry and icons under PREFIX (~/.local: no root needed).
 install: deps
@@ -68,4 +87,4 @@ deb-test: deb
 	@bash scripts/deb-test.sh
 
 clean:
-	rm -rf build build-test build-fuzz build-deb
+	rm -rf build build-test build-fuzz build-deb build-web

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/install-deps.sh [game|test|deb]
-#   game  what building and playing the game takes (the default)
-#   test  that and the developer's tools: the test and benchmark libraries, clang for the fuzz
-#         targets, and the checkers of the install test
-#   deb   the game's and what builds, checks and tries the Debian package
+# Usage: scripts/install-deps.sh [game|test|deb|web|web-test]
+#   game      what building and playing the game takes (the default)
+#   test      that and the developer's tools: the test and benchmark libraries, clang for the fuzz
+#             targets, and the checkers of the install test
+#   deb       the game's and what builds, checks and tries the Debian package
+#   web       the game's (its pack is made natively) and Emscripten, with Debian's source
+#             packages of the libraries the web build compiles itself (scripts/build-web-libs.sh)
+#   web-test  the web build's and the browser its test drives
 set -euo pipefail
 
 what=${1:-game}
@@ -27,11 +30,20 @@ test_packages=(
 deb_packages=(
   debhelper dpkg-dev libjpeg-dev lintian man-db desktop-file-utils appstream
 )
+# The web build: Debian's Emscripten; dpkg-dev unpacks the libraries' source packages.
+web_packages=(
+  emscripten dpkg-dev
+)
+web_test_packages=(
+  chromium
+)
 case "$what" in
   game) packages=("${game_packages[@]}") ;;
   test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
   deb) packages=("${game_packages[@]}" "${deb_packages[@]}") ;;
-  *) echo "usage: $0 [game|test|deb]" >&2; exit 2 ;;
+  web) packages=("${game_packages[@]}" "${web_packages[@]}") ;;
+  web-test) packages=("${game_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
+  *) echo "usage: $0 [game|test|deb|web|web-test]" >&2; exit 2 ;;
 esac
 
 missing=()

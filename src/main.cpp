@@ -98,7 +98,12 @@ int PrepareStart(bool headless) {
 
 int main(int argc, char** argv) {
   KitOptions options;
+#ifdef __EMSCRIPTEN__
+  options.makeWindowBackend = MakeWebBackend;
+  options.showHeadless = ShowHeadlessInPage;  // a script given to the page runs in sight
+#else
   options.makeWindowBackend = MakeSdlBackend;
+#endif
   const char* cavesPath = nullptr;
   const char* editPath = nullptr;
   long editRow = -1;

@@ -135,17 +135,6 @@ bool ConvertToOutput(const SDL_AudioSpec& spec, const uint8_t* bytes, uint32_t l
 
 }  // namespace
 
-hssSound::~hssSound() { release(); }
-
-void hssSound::release() {
-  ForgetInMixer(this);
-  delete[] samples_;
-  samples_ = nullptr;
-  frames_ = 0;
-  rate_ = 0;
-  channels_ = 0;
-}
-
 int hssSound::load(const void* data, uint32_t size, bool /*copy*/) {
   release();
   const auto* bytes = static_cast<const uint8_t*>(data);

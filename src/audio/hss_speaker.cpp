@@ -101,19 +101,7 @@ int hssSpeaker::open(unsigned rate, unsigned /*bits*/, bool stereo, unsigned mus
   close();
   if (rate < 4000 || rate > 48000) return -1;
   // The format is known even without a device, so sounds still load and decode the same way.
-  Mixer.rate = int(rate);
-  // Every desktop device takes 16-bit samples; 8-bit output would only add hiss to the quiet
-  // sounds, so a request for 8 bits gets 16 as well.
-  Mixer.bits = 16;
-  Mixer.channels = stereo ? 2 : 1;
-  Mixer.effectChannels = int(std::clamp<unsigned>(soundChannels, kMinEffectChannels,
-                                                  kMaxEffectChannels));
-  Mixer.musicChannels = int(std::min<unsigned>(musicChannels, kMaxMusicChannels));
-  Mixer.paused = false;
-  Mixer.soundVolume = kFullVolume;
-  Mixer.musicVolume = kFullVolume;
-  MixerStopEffects();
-  MixerStopMusic();
+  MixerSetFormat(int(rate), stereo, musicChannels, soundChannels);
 
   switch (chosenOutput) {
     case AudioOutput::Capture:
@@ -133,14 +121,7 @@ int hssSpeaker::open(unsigned rate, unsigned /*bits*/, bool stereo, unsigned mus
 
 void hssSpeaker::close() {
   CloseDevice();
-  Mixer.live = false;
-  Mixer.paused = false;
-  MixerStopEffects();
-  MixerStopMusic();
-  // Loads need an open output's format.
-  Mixer.rate = 0;
-  Mixer.channels = 0;
-  Mixer.bits = 0;
+  MixerClearFormat();
 }
 
 int hssSpeaker::playSound(hssSound* sound, unsigned /*flags*/) {

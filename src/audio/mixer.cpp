@@ -119,3 +119,28 @@ void MixerForget(const void* owner) {
     if (channel.owner == owner) channel = MusicChannel{};
   }
 }
+
+void MixerSetFormat(int rate, bool stereo, unsigned musicChannels, unsigned soundChannels) {
+  Mixer.rate = rate;
+  // Every output takes 16-bit samples; 8-bit output would only add hiss to the quiet sounds, so
+  // a request for 8 bits gets 16 as well.
+  Mixer.bits = 16;
+  Mixer.channels = stereo ? 2 : 1;
+  Mixer.effectChannels = int(std::clamp<unsigned>(soundChannels, kMinEffectChannels, kMaxEffectChannels));
+  Mixer.musicChannels = int(std::min<unsigned>(musicChannels, kMaxMusicChannels));
+  Mixer.paused = false;
+  Mixer.soundVolume = kFullVolume;
+  Mixer.musicVolume = kFullVolume;
+  MixerStopEffects();
+  MixerStopMusic();
+}
+
+void MixerClearFormat() {
+  Mixer.live = false;
+  Mixer.paused = false;
+  MixerStopEffects();
+  MixerStopMusic();
+  Mixer.rate = 0;
+  Mixer.channels = 0;
+  Mixer.bits = 0;
+}

@@ -52,6 +52,12 @@ void MixInto(int16_t* out, int frames);
 // order, Mixer.channels samples each, exactly as MixInto makes them.
 void MixToDevice(uint8_t* stream, int bytes);
 
+// Takes the output's format (16-bit samples), the wanted numbers of effect channels (8 to 64 are
+// kept) and music channels (at most 3), at full volumes, with nothing playing and not paused.
+void MixerSetFormat(int rate, bool stereo, unsigned musicChannels, unsigned soundChannels);
+// Nothing playing, not live, and no format: loads need an open output's.
+void MixerClearFormat();
+
 // Starts an effect on the first free channel; its number, or -1 when all are busy.
 int MixerStartEffect(const void* owner, const int16_t* samples, uint32_t frames, bool loops);
 // Starts a module from its beginning on the first free music channel; its number, or -1.

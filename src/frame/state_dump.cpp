@@ -28,9 +28,10 @@ struct DumpWriter {
     if (n > 0) used += n;
     if (used > capacity - 1) used = capacity - 1;
   }
-  void Number(const char* name, long value) {
+  // long long: the 32-bit clock and random state fit where long has 32 bits too (WebAssembly).
+  void Number(const char* name, long long value) {
     char text[24];
-    std::snprintf(text, sizeof text, "%ld", value);
+    std::snprintf(text, sizeof text, "%lld", value);
     Line(name, text);
   }
   // A progress set as 32 hex digits, byte 0 (caves 0 to 7) first.
@@ -89,9 +90,9 @@ void WriteStateDump(char* out, int capacity) {
     used += std::snprintf(actionKeys + used, sizeof actionKeys - used, used == 0 ? "%d" : ",%d", static_cast<int>(key));
   }
   dump.Line("actionKeys", actionKeys);
-  dump.Number("clock", static_cast<long>(NowMs()));
+  dump.Number("clock", static_cast<long long>(NowMs()));
   dump.Number("caveTicks", World.tickCount);
-  dump.Number("random", static_cast<long>(World.random.state));  // the cave's generator
+  dump.Number("random", static_cast<long long>(World.random.state));  // the cave's generator
   char hash[12];
   std::snprintf(hash, sizeof hash, "%08x", CaveGridHash(World));
   dump.Line("gridHash", hash);

@@ -38,11 +38,29 @@ struct KitBackend {
   virtual bool WindowPlace(KitWindowPlace& /*place*/) const { return false; }
   // The logical screen took a new shape (the orientation turned).
   virtual void Resize(int /*width*/, int /*height*/) {}
+  // A stored file was replaced; a platform that keeps files only when told (a browser's
+  // storage) writes them out.
+  virtual void StoredFilesChanged() {}
+  // Runs the loop: `turn` until it returns false, then returns. Where the platform owns the
+  // loop (a browser calls the page once per animation frame) this never returns: the back end
+  // ends the run itself with `end`, which closes everything and gives the exit code.
+  virtual void RunLoop(bool (*turn)(), int (*end)()) {
+    (void)end;
+    while (turn()) {}
+  }
 };
 
-// Both return nullptr if the back end cannot be made.
+// Each returns nullptr if the back end cannot be made.
 KitBackend* MakeSdlBackend();
+// The browser page: a canvas, the page's keyboard and mouse, the browser's animation frames.
+KitBackend* MakeWebBackend();
+// The page showing a headless run (a script) while the headless back end drives it.
+KitBackend* ShowHeadlessInPage(KitBackend* headless);
 KitBackend* MakeHeadlessBackend(const KitOptions& options, KitApp& app);
+
+// The application the kit runs (or ran last; nullptr before any), for a back end that reports
+// on it.
+KitApp* KitRunningApp();
 
 // Moves the kit's clock on; the loop does it at every presented frame (tests use it directly).
 void KitAdvanceClock(uint32_t ms);

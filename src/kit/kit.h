@@ -16,6 +16,16 @@ constexpr Pixel RGB565(int r, int g, int b) {
 }
 constexpr Pixel kMagentaKey = 0xF81F;  // pure magenta: the colour key of every keyed picture
 
+// A pixel's 8-bit channels, each widened by repeating its top bits, so white stays white.
+struct Rgb888 {
+  uint8_t r, g, b;
+};
+constexpr Rgb888 WidenPixel(Pixel p) {
+  const int r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+  return Rgb888{static_cast<uint8_t>((r << 3) | (r >> 2)), static_cast<uint8_t>((g << 2) | (g >> 4)),
+                static_cast<uint8_t>((b << 3) | (b >> 2))};
+}
+
 // A 16-bit picture. Rows are `pitch` bytes apart; pixels outside width x height do not exist.
 struct Surface {
   int width = 0;
@@ -130,6 +140,9 @@ struct KitBackend;
 struct KitOptions {
   bool headless = false;
   KitBackend* (*makeWindowBackend)() = nullptr;  // the back end of a run with a window
+  // Where a headless run can still be watched (a browser page): made around the headless back
+  // end, which keeps driving the run. nullptr: nothing shows.
+  KitBackend* (*showHeadless)(KitBackend* headless) = nullptr;
   int scale = 0;                      // 0: the stored place's, else the largest that fits the desktop
   bool fullscreen = false;
   KitWindowPlace window;              // the place of the last run; --scale or --fullscreen win
@@ -163,6 +176,9 @@ const int16_t* KeyList();
 // The desktop's name of a key code ("Left", "Space", "A", "F1", "Shift" for either Shift key),
 // or "" for a code no key gives. Works with either back end.
 const char* KeyName(int code);
+
+// A stored file was replaced: a platform that keeps files only when told (a browser) keeps it.
+void StoredFilesChanged();
 
 // Ends the run: calls OnExit, closes the display; the loop stops after the current frame.
 void Shutdown();

@@ -7,14 +7,12 @@
 
 namespace {
 
-// 5 and 6-bit channels widened by repeating their top bits, so white stays white.
 void RowTo888(const Pixel* in, int width, png_byte* out) {
   for (int x = 0; x < width; ++x) {
-    Pixel p = in[x];
-    int r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-    out[3 * x] = static_cast<png_byte>((r << 3) | (r >> 2));
-    out[3 * x + 1] = static_cast<png_byte>((g << 2) | (g >> 4));
-    out[3 * x + 2] = static_cast<png_byte>((b << 3) | (b >> 2));
+    const Rgb888 c = WidenPixel(in[x]);
+    out[3 * x] = c.r;
+    out[3 * x + 1] = c.g;
+    out[3 * x + 2] = c.b;
   }
 }
 

@@ -18,6 +18,7 @@ struct KitState {
   uint32_t clock = 0;
   int width = 240;
   int height = 320;
+  bool started = false;
   bool quit = false;
   bool shutDown = false;
   bool suspended = false;
@@ -77,6 +78,31 @@ void CloseBackend() {
   }
 }
 
+// One turn of the loop: one pending event, or a frame when none is waiting. False once the run
+// has ended.
+bool LoopTurn() {
+  if (kit.quit) return false;
+  KitEvent event;
+  if (kit.backend->PollEvent(event)) {
+    Dispatch(event);
+  } else if (kit.suspended) {
+    kit.backend->WaitEvent();
+  } else {
+    kit.app->OnFrame();
+  }
+  return !kit.quit;
+}
+
+// After the loop: the back end closed and the exit code of the run.
+int EndRun() {
+  kit.recorder.Close();
+  CloseBackend();
+  KitSetBackBuffer(nullptr);
+  FreeSurface(kit.backBuffer);
+  kit.backBuffer = nullptr;
+  return kit.started ? 0 : 1;
+}
+
 }  // namespace
 
 int KitRun(KitApp& app, const KitOptions& options) {
@@ -88,6 +114,7 @@ int KitRun(KitApp& app, const KitOptions& options) {
 
   if (options.headless) {
     kit.backend = MakeHeadlessBackend(options, app);
+    if (kit.backend && options.showHeadless) kit.backend = options.showHeadless(kit.backend);
   } else if (options.makeWindowBackend) {
     kit.backend = options.makeWindowBackend();
   }
@@ -105,25 +132,9 @@ int KitRun(KitApp& app, const KitOptions& options) {
   }
 
   // A start-up that failed (it said why on stderr) ends the program with a failure status.
-  const bool started = app.OnInit();
-  if (started) {
-    while (!kit.quit) {
-      KitEvent event;
-      if (kit.backend->PollEvent(event)) {
-        Dispatch(event);
-      } else if (kit.suspended) {
-        kit.backend->WaitEvent();
-      } else {
-        app.OnFrame();
-      }
-    }
-  }
-  kit.recorder.Close();
-  CloseBackend();
-  KitSetBackBuffer(nullptr);
-  FreeSurface(kit.backBuffer);
-  kit.backBuffer = nullptr;
-  return started ? 0 : 1;
+  kit.started = app.OnInit();
+  if (kit.started) kit.backend->RunLoop(LoopTurn, EndRun);
+  return EndRun();
 }
 
 void PresentFrame() {
@@ -137,6 +148,12 @@ bool KitLastWindowPlace(KitWindowPlace& place) {
   if (!kit.hasWindowPlace) return false;
   place = kit.windowPlace;
   return true;
+}
+
+KitApp* KitRunningApp() { return kit.app; }
+
+void StoredFilesChanged() {
+  if (kit.backend) kit.backend->StoredFilesChanged();
 }
 
 uint32_t NowMs() { return kit.clock; }

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "kit/kit.h"
+
 int ReplaceFaultStep = -1;
 
 namespace {
@@ -91,6 +93,7 @@ bool ReplaceFileContents(const char* path, const uint8_t* data, size_t size) {
   if (written && closed) {
     if (!StepFails(ReplaceRename) && rename(temporary.c_str(), target.c_str()) == 0) {
       SyncDirectoryOf(target);
+      StoredFilesChanged();
       return true;
     }
     failure = errno;

@@ -4,17 +4,19 @@
 # store may see the game block's type, and nothing else of the cave.
 set(allowed_kit     kit)
 set(allowed_kit_sdl kit)
+set(allowed_kit_web kit)
 set(allowed_data    kit)
 set(allowed_cave    kit data)
 set(allowed_store   kit data cave/game_state.h)
 set(allowed_audio   kit data)
+set(allowed_audio_web kit data audio)
 set(allowed_view    kit data cave)
 set(allowed_screens kit data cave view store audio)
 set(allowed_frame   kit data cave view store audio screens)
 set(allowed_editor  kit data cave view store audio screens frame)
 
-set(folders kit:src/kit kit_sdl:src/kit/sdl data:src/data cave:src/cave store:src/store
-            audio:src/audio view:src/view screens:src/screens frame:src/frame editor:src/editor)
+set(folders kit:src/kit kit_sdl:src/kit/sdl kit_web:src/kit/web data:src/data cave:src/cave
+            store:src/store audio:src/audio audio_web:src/audio/web view:src/view screens:src/screens frame:src/frame editor:src/editor)
 set(project_folders kit data cave store audio view screens frame editor)
 
 set(faults "")
@@ -39,6 +41,10 @@ foreach(entry ${folders})
       endif()
       if(header MATCHES "^kit/sdl/")
         set(target kit_sdl)  # the SDL back end, a layer of its own that the kit may not see
+      elseif(header MATCHES "^kit/web/")
+        set(target kit_web)  # so is the browser's
+      elseif(header MATCHES "^audio/web/")
+        set(target audio_web)
       endif()
       if(target STREQUAL layer)
         continue()
