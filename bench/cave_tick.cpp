@@ -1,9 +1,12 @@
-// The cost of one CaveTick on the largest cave (64 x 63), in microseconds.
+// The cost of one CaveTick on the largest cave (64 x 63), and of a copy of its world, in
+// microseconds.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "cave/cave.h"
+#include "cave/cave_world.h"
 #include "cave/game_state.h"
 #include "cave/random.h"
 #include "cave/tick.h"
@@ -28,7 +31,7 @@ std::string LargestCaveText() {
   return text;
 }
 
-void StartLargestCave(const std::string& text) {
+void StartLargestCave(CaveWorld& world, const std::string& text) {
   LevelInfo& level = LevelTable[0];
   level = LevelInfo{};
   level.width = 64;
@@ -38,28 +41,42 @@ void StartLargestCave(const std::string& text) {
   level.diamondsNeeded = 50;
   LevelRowCount = 1;
   LevelOrder[0] = 0;
-  Game.levelToStart = 0;
-  StartCave(true);
+  Campaign campaign{};
+  StartCave(world, campaign);
 }
 
 void BM_CaveTickLargestCave(benchmark::State& state) {
   std::string text = LargestCaveText();
-  SeedRandom(GameRandom, 1);
+  auto world = std::make_unique<CaveWorld>();
+  SeedRandom(world->random, 1);
   TickInput input{};
   input.playing = true;
-  input.random = &GameRandom;
   int ticks = 0;
-  StartLargestCave(text);
+  StartLargestCave(*world, text);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CaveTick(input));
+    benchmark::DoNotOptimize(CaveTick(*world, input));
     // Restart now and then so the cave does not settle into a still picture.
     if (++ticks % 200 == 0) {
       state.PauseTiming();
-      StartLargestCave(text);
+      StartLargestCave(*world, text);
       state.ResumeTiming();
     }
   }
 }
 BENCHMARK(BM_CaveTickLargestCave)->Unit(benchmark::kMicrosecond);
+
+// A snapshot of the running cave, as a search over moves takes one before each try.
+void BM_CaveWorldCopy(benchmark::State& state) {
+  std::string text = LargestCaveText();
+  auto world = std::make_unique<CaveWorld>();
+  auto copy = std::make_unique<CaveWorld>();
+  StartLargestCave(*world, text);
+  for (auto _ : state) {
+    *copy = *world;
+    benchmark::DoNotOptimize(copy.get());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CaveWorldCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

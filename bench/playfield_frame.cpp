@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
 #include "kit/kit.h"
@@ -15,6 +15,7 @@
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
+#include "view/cave_messages.h"
 #include "view/element_images.h"
 #include "view/playfield.h"
 #include "view/status_bar.h"
@@ -57,22 +58,22 @@ void MakePictures() {
 
 // A 40 x 22 cave: mostly dirt, with boulders, diamonds, creatures, walls and items about.
 void LayCave() {
-  std::memset(Cave.cells, 0, sizeof Cave.cells);
-  std::memset(Cave.motion, 0, sizeof Cave.motion);
-  Cave.heroExited = 0;
-  Cave.width = 40;
-  Cave.height = 22;
+  std::memset(World.cells, 0, sizeof World.cells);
+  std::memset(World.motion, 0, sizeof World.motion);
+  World.heroExited = 0;
+  World.width = 40;
+  World.height = 22;
   const uint8_t mix[] = {Dirt, Dirt, Dirt, Boulder, Dirt, Diamond, Empty, Dirt, Wall, Dirt, RightCreature, Key1, Dirt};
-  for (int y = 0; y < Cave.height; ++y) {
-    for (int x = 0; x < Cave.width; ++x) {
-      const bool border = x == 0 || y == 0 || x == Cave.width - 1 || y == Cave.height - 1;
-      Cave.cells[CellIndex(x, y)] = border ? uint8_t{SteelWall1} : mix[(x * 7 + y * 3) % 13];
-      Cave.motion[CellIndex(x, y)] = static_cast<uint8_t>((x + y) % 5);
+  for (int y = 0; y < World.height; ++y) {
+    for (int x = 0; x < World.width; ++x) {
+      const bool border = x == 0 || y == 0 || x == World.width - 1 || y == World.height - 1;
+      World.cells[CellIndex(World, x, y)] = border ? uint8_t{SteelWall1} : mix[(x * 7 + y * 3) % 13];
+      World.motion[CellIndex(World, x, y)] = static_cast<uint8_t>((x + y) % 5);
     }
   }
-  Cave.heroX = 15;
-  Cave.heroY = 10;
-  Cave.cells[CellIndex(15, 10)] = Hero;
+  World.heroX = 15;
+  World.heroY = 10;
+  World.cells[CellIndex(World, 15, 10)] = Hero;
   Camera.camX = 250;  // between cells: 13 x 13 cells and nine background pieces
   Camera.camY = 110;
   Camera.maxCamX = 30 * 24;
@@ -87,21 +88,21 @@ void BM_PlayingScreenFrame(benchmark::State& state) {
   LayCave();
   CurrentScreen = RequestedScreen = CavePlay;
   Landscape = 0;
-  Game = GameState{};
-  Game.timeLeft = 9;
-  Game.bombs = 3;
-  Game.keys[1] = 2;
-  Game.selectedItem = 1;
-  Messages.hurry = 1;
-  Messages.pulseDirection = 1;
-  HeroPose = DirRight;
+  Game = Campaign{};
+  World.timeLeft = 9;
+  World.bombs = 3;
+  World.keys[1] = 2;
+  World.selectedItem = 1;
+  World.messages.hurry = 1;
+  RestartHurryClock();
+  World.heroPose = DirRight;
   SubTicks.slide = 12;
   SubTicks.step4 = 2;
   SubTicks.step8 = 4;
   FullRedraw = 1;
   for (auto _ : state) {
-    DrawPlayfield(PlayfieldLookOf(CavePlay));
-    DrawStatusBar(StatusBarLookOf(CavePlay));
+    DrawPlayfield(World, PlayfieldLookOf(CavePlay));
+    DrawStatusBar(World, Game, StatusBarLookOf(CavePlay));
     FullRedraw = 0;
     ++Game.score;  // one number changes each frame, as when diamonds are counted
     ++SubTicks.frameCounter;

@@ -6,36 +6,32 @@
 #include "cave/level_rules.h"
 #include "data/level_table.h"
 
-GameState Game;
-CaveGrid Cave;
-int32_t CaveTickCount;
-
-int CellInHeading(int x, int y, int heading) {
+int CellInHeading(const CaveWorld& world, int x, int y, int heading) {
   switch (heading) {
-    case HeadLeft: return CellIndex(x - 1, y);
-    case HeadUp: return CellIndex(x, y - 1);
-    case HeadRight: return CellIndex(x + 1, y);
-    case HeadDown: return CellIndex(x, y + 1);
-    default: return CellIndex(x, y);
+    case HeadLeft: return CellIndex(world, x - 1, y);
+    case HeadUp: return CellIndex(world, x, y - 1);
+    case HeadRight: return CellIndex(world, x + 1, y);
+    case HeadDown: return CellIndex(world, x, y + 1);
+    default: return CellIndex(world, x, y);
   }
 }
 
-bool CaveRowText(int y, char* out, int capacity) {
-  if (y < 0 || y >= Cave.height || capacity < Cave.width + 1) return false;
-  for (int x = 0; x < Cave.width; ++x) out[x] = static_cast<char>(Cave.cells[CellIndex(x, y)] + 32);
-  out[Cave.width] = '\0';
+bool CaveRowText(const CaveWorld& world, int y, char* out, int capacity) {
+  if (y < 0 || y >= world.height || capacity < world.width + 1) return false;
+  for (int x = 0; x < world.width; ++x) out[x] = static_cast<char>(world.cells[CellIndex(world, x, y)] + 32);
+  out[world.width] = '\0';
   return true;
 }
 
-uint32_t CaveGridHash() {
+uint32_t CaveGridHash(const CaveWorld& world) {
   uint32_t hash = 2166136261u;
   auto mix = [&hash](uint32_t value) { hash = (hash ^ value) * 16777619u; };
-  mix(static_cast<uint32_t>(Cave.width));
-  mix(static_cast<uint32_t>(Cave.height));
-  for (int y = 0; y < Cave.height; ++y) {
-    for (int x = 0; x < Cave.width; ++x) {
-      mix(ValueAt(Cave.cells, CellIndex(x, y)));
-      mix(ValueAt(Cave.attr, CellIndex(x, y)));
+  mix(static_cast<uint32_t>(world.width));
+  mix(static_cast<uint32_t>(world.height));
+  for (int y = 0; y < world.height; ++y) {
+    for (int x = 0; x < world.width; ++x) {
+      mix(ValueAt(world.cells, CellIndex(world, x, y)));
+      mix(ValueAt(world.attr, CellIndex(world, x, y)));
     }
   }
   return hash;
@@ -51,7 +47,7 @@ bool FitsLayers(const LevelInfo& level) {
 
 // The map holds height rows of width characters and CR LF; a character is code + 32. A text
 // that ends early leaves the rest of the cave empty.
-void DecodeMap(const LevelInfo& level) {
+void DecodeMap(CaveWorld& world, const LevelInfo& level) {
   const char* map = level.map;
   bool ended = false;
   for (int y = 0; y < level.height && !ended; ++y) {
@@ -61,7 +57,7 @@ void DecodeMap(const LevelInfo& level) {
         ended = true;
         break;
       }
-      Cave.cells[y * level.width + x] = static_cast<uint8_t>(static_cast<uint8_t>(row[x]) - 32);
+      world.cells[y * level.width + x] = static_cast<uint8_t>(static_cast<uint8_t>(row[x]) - 32);
     }
     // The row's CR LF: a text that ends inside them ends here as well. The first line's CR is
     // the terminator the level table's parser wrote over it (the parser keeps the whole map
@@ -71,46 +67,46 @@ void DecodeMap(const LevelInfo& level) {
   }
 }
 
-void FindHeroExitAndGrowth() {
+void FindHeroExitAndGrowth(CaveWorld& world) {
   bool heroFound = false, exitFound = false;
-  Cave.growth[GrowthOfDiamonds].active = 0;
-  Cave.growth[GrowthOfDeadly].active = 0;
-  for (int y = 0; y < Cave.height; ++y) {
-    for (int x = 0; x < Cave.width; ++x) {
-      uint8_t code = Cave.cells[CellIndex(x, y)];
+  world.growth[GrowthOfDiamonds].active = 0;
+  world.growth[GrowthOfDeadly].active = 0;
+  for (int y = 0; y < world.height; ++y) {
+    for (int x = 0; x < world.width; ++x) {
+      uint8_t code = world.cells[CellIndex(world, x, y)];
       if (code == HeroStart && !heroFound) {
         heroFound = true;
-        Cave.heroX = x;
-        Cave.heroY = y;
+        world.heroX = x;
+        world.heroY = y;
       } else if (code == ExitClosed && !exitFound) {
         exitFound = true;
-        Cave.exitX = x;
-        Cave.exitY = y;
+        world.exitX = x;
+        world.exitY = y;
       } else if (code == GrowthDiamond) {
-        Cave.growth[GrowthOfDiamonds].active = 1;
+        world.growth[GrowthOfDiamonds].active = 1;
       } else if (code == GrowthDeadly) {
-        Cave.growth[GrowthOfDeadly].active = 1;
+        world.growth[GrowthOfDeadly].active = 1;
       }
     }
   }
 }
 
-void ResetCaveCounters(const LevelInfo& level) {
-  for (int32_t& k : Game.keys) k = 0;
-  Game.bombs = Game.hammers = Game.boots = 0;
-  Game.selectedItem = 0;
-  Game.diamondsCollected = 0;
-  Game.reversedControls = 0;
-  Game.freezeLeft = 0;
-  Game.turnAngle = 0;
-  Game.diamondsNeeded = level.diamondsNeeded;
-  Game.timeLeft = level.timeLimit;
+void ResetCaveCounters(CaveWorld& world, const LevelInfo& level) {
+  for (int32_t& k : world.keys) k = 0;
+  world.bombs = world.hammers = world.boots = 0;
+  world.selectedItem = 0;
+  world.diamondsCollected = 0;
+  world.reversedControls = 0;
+  world.freezeLeft = 0;
+  world.turnAngle = 0;
+  world.diamondsNeeded = level.diamondsNeeded;
+  world.timeLeft = level.timeLimit;
 }
 
 }  // namespace
 
-bool StartCave(bool restart) {
-  int index = Game.levelToStart;
+bool StartCave(CaveWorld& world, const Campaign& campaign) {
+  int index = campaign.levelToStart;
   if (index < 0 || index >= LevelRowCount || index >= kLevelsPerGame) return false;
   int row = LevelOrder[index];
   if (row >= LevelRowCount || row >= kMaxLevelRows) return false;
@@ -118,40 +114,43 @@ bool StartCave(bool restart) {
   if (!FitsLayers(level)) return false;
   CurrentLevel = &level;
 
-  Cave.width = level.width;
-  Cave.height = level.height;
+  world.width = level.width;
+  world.height = level.height;
   // Whole layers are cleared, not only the cave's cells, so nothing of an earlier cave remains.
-  std::memset(Cave.cells, 0, sizeof Cave.cells);
-  std::memset(Cave.nextCells, 0, sizeof Cave.nextCells);
-  std::memset(Cave.attr, 0, sizeof Cave.attr);
-  std::memset(Cave.motion, 0, sizeof Cave.motion);
-  std::memset(Cave.kick, 0, sizeof Cave.kick);
-  std::memset(Cave.newKick, 0, sizeof Cave.newKick);
-  std::memset(Cave.fuse, 0, sizeof Cave.fuse);
-  DecodeMap(level);
-  std::memcpy(Cave.prevCells, Cave.cells, sizeof Cave.cells);
+  std::memset(world.cells, 0, sizeof world.cells);
+  std::memset(world.nextCells, 0, sizeof world.nextCells);
+  std::memset(world.attr, 0, sizeof world.attr);
+  std::memset(world.motion, 0, sizeof world.motion);
+  std::memset(world.kick, 0, sizeof world.kick);
+  std::memset(world.newKick, 0, sizeof world.newKick);
+  std::memset(world.fuse, 0, sizeof world.fuse);
+  DecodeMap(world, level);
+  std::memcpy(world.prevCells, world.cells, sizeof world.cells);
 
-  FindHeroExitAndGrowth();
-  Cave.exitOpen = 0;
-  Messages.bonusLife = 0;
-  ResetCaveCounters(level);
+  FindHeroExitAndGrowth(world);
+  world.exitOpen = 0;
+  world.messages.bonusLife = 0;
+  ResetCaveCounters(world, level);
 
-  Cave.tileSet = level.tileSet == 5 ? Game.hero : level.tileSet;
-  if (restart) Game.level = Game.levelToStart;
+  world.tileSet = level.tileSet == 5 ? campaign.hero : level.tileSet;
+  world.level = index;
+  world.values = CaveLevelValues{level.diamondValue, level.extraDiamondValue, level.timeBonus, level.effectTime,
+                                 level.diamondsTotal};
 
   // The hero is born out of an explosion: the first tick turns it into Hero.
-  int heroCell = CellIndex(Cave.heroX, Cave.heroY);
-  Put(Cave.cells, heroCell, Explosion);
-  Put(Cave.attr, heroCell, kLeavesHero);
+  int heroCell = CellIndex(world, world.heroX, world.heroY);
+  Put(world.cells, heroCell, Explosion);
+  Put(world.attr, heroCell, kLeavesHero);
 
-  Messages.hurry = 0;
-  Messages.hurryPulse = 0;
-  Messages.pulseDirection = 1;
-  Cave.heroExited = 0;
-  Cave.heroLost = 0;
-  Cave.heroLostTo = LostToNothing;
-  Cave.won = 0;
-  Game.firstWorldLives = 5;
-  Game.firstWorldScore = 0;
+  world.messages.hurry = 0;
+  world.heroExited = 0;
+  world.heroLost = 0;
+  world.heroLostTo = LostToNothing;
+  world.won = 0;
+  const bool practice = InFirstWorld(index);
+  world.score = practice ? 0 : campaign.score;
+  world.lives = practice ? 5 : campaign.lives;
+  world.scoreKept = world.score;
+  world.livesKept = world.lives;
   return true;
 }

@@ -6,18 +6,18 @@
 #include "cave/level_rules.h"
 #include "cave/rotation.h"
 
-TickEvents RunCaveFrame(const CaveFrameInput& input) {
-  if (input.playingScreen) PassSeconds(input.tick.secondsPassed);
-  if (Game.turnAngle != 0) {
-    TurnStep(input.turnSteps);
-    return TakeCaveEvents();
+TickEvents RunCaveFrame(CaveWorld& world, const CaveFrameInput& input) {
+  if (input.playingScreen) PassSeconds(world, input.tick.secondsPassed);
+  if (world.turnAngle != 0) {
+    TurnStep(world, input.turnSteps);
+    return TakeCaveEvents(world);
   }
-  if (!input.tickDue) return TakeCaveEvents();
-  PendingEvents = CaveTick(input.tick);  // what follows the tick adds to its events
-  if (input.timeOutLoses) LoseHeroWhenTimeIsUp();
-  ActedThisTick = false;
-  ApplyPoseHold(input.playingScreen, input.tick.nowMs, *input.idleSinceMs, *input.tick.random);
-  TickEvents events = TakeCaveEvents();
+  if (!input.tickDue) return TakeCaveEvents(world);
+  world.pending = CaveTick(world, input.tick);  // what follows the tick adds to its events
+  if (input.timeOutLoses) LoseHeroWhenTimeIsUp(world);
+  world.actedThisTick = false;
+  ApplyPoseHold(world, input.playingScreen, input.tick.nowMs, *input.idleSinceMs);
+  TickEvents events = TakeCaveEvents(world);
   events.ticked = true;
   return events;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cave/cave_world.h"
 #include "cave/tick.h"
 
 struct CaveFrameInput {
@@ -18,4 +19,4 @@ struct CaveFrameInput {
 // On the playing screen the clock runs down first. While the cave turns, the turn moves on in
 // place of the tick; otherwise the tick when due, then the time-out, the one action per tick
 // and the pose. ticked in the events tells whether a tick ran.
-TickEvents RunCaveFrame(const CaveFrameInput& input);
+TickEvents RunCaveFrame(CaveWorld& world, const CaveFrameInput& input);

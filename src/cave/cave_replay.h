@@ -2,11 +2,14 @@
 // as the playing screen runs it, one 200 ms frame per tick, as a player pressing the keys would.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "cave/cave_source.h"
+#include "cave/cave_world.h"
+#include "cave/game_state.h"
 
 struct ReplayResult {
   bool won = false;
@@ -25,17 +28,29 @@ using ReplayObserver = std::function<void(int tick)>;
 // presses that make it.
 using StepObserver = std::function<void(const SolutionStep& step, int frames, int selectPresses)>;
 
-// Puts the game and cave state where a fresh cave start expects them, as the game does between
-// caves, and seeds the random generator.
-void ResetPlayState(unsigned seed);
+// The replay's own clock, from the cave start: one 200 ms frame per tick, as a player pressing the
+// keys would give them. The solver steps its copies of the cave on the same clock.
+struct ReplayClock {
+  uint32_t clockMs = 0;
+  uint32_t idleSinceMs = 0;  // when the last move was given: a hero idle for long strikes a pose
+  bool started = false;
+};
 
-// Starts table row `row` (the level table must hold it) from a fresh play state, for the hero
-// whose world holds the row, as a new game would.
-void StartCaveOfRow(int row, unsigned seed);
+// One frame of the playing screen with `command` (0: none) for its tick; a move restarts the idle
+// time. While the cave turns, the frame moves the turn on and the tick waits.
+void PlayFrame(CaveWorld& world, ReplayClock& clock, int32_t command);
 
-// Plays table row `row` (the level table must be parsed and hold it) with the moves of
-// `solution`, seeding the random generator with `seed`.
-ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
+// Puts the campaign and the world where a fresh cave start expects them, as the game does
+// between caves, and seeds the world's generator.
+void ResetPlayState(CaveWorld& world, Campaign& campaign, unsigned seed);
+
+// Starts table row `row` (the level table must hold it) in the world from a fresh play state,
+// for the hero whose world holds the row, as a new game would.
+void StartCaveOfRow(CaveWorld& world, Campaign& campaign, int row, unsigned seed);
+
+// Plays table row `row` (the level table must be parsed and hold it) in the world with the moves
+// of `solution`, seeding the world's generator with `seed`. The observers may read the world.
+ReplayResult ReplaySolution(CaveWorld& world, int row, const std::string& solution, unsigned seed,
                             const ReplayObserver& observer = nullptr,
                             const StepObserver& stepObserver = nullptr);
 
@@ -46,4 +61,4 @@ ReplayResult ReplaySolution(int row, const std::string& solution, unsigned seed,
 std::string CaveTrace(const CaveSource& cave, int index);
 
 // The cave as it stands, one row of level text characters a line, the hero shown as 'I'.
-std::string CaveGridText();
+std::string CaveGridText(const CaveWorld& world);

@@ -1,13 +1,10 @@
 #include "cave/cave_sound.h"
 
-SoundTrail CaveSounds;
-TickEvents PendingEvents;
-
 namespace {
 
 // A list that is full keeps its last place for a stop, so no sound outlives its stop.
-void Report(uint8_t entry) {
-  TickEvents& e = PendingEvents;
+void Report(CaveWorld& world, uint8_t entry) {
+  TickEvents& e = world.pending;
   if (e.soundCount < kEventSoundCapacity) {
     e.sounds[e.soundCount++] = entry;
   } else if (entry == kStopAllSounds) {
@@ -17,30 +14,30 @@ void Report(uint8_t entry) {
 
 }  // namespace
 
-void RememberSound(int id) {
-  CaveSounds.ids[CaveSounds.count % kSoundTrailLength] = static_cast<uint8_t>(id);
-  ++CaveSounds.count;
+void RememberSound(CaveWorld& world, int id) {
+  world.sounds.ids[world.sounds.count % kSoundTrailLength] = static_cast<uint8_t>(id);
+  ++world.sounds.count;
 }
 
-void CaveSound(int id) {
-  RememberSound(id);
-  Report(static_cast<uint8_t>(id));
+void CaveSound(CaveWorld& world, int id) {
+  RememberSound(world, id);
+  Report(world, static_cast<uint8_t>(id));
 }
 
-void StopCaveSounds() { Report(kStopAllSounds); }
+void StopCaveSounds(CaveWorld& world) { Report(world, kStopAllSounds); }
 
-void ClearSoundTrail() { CaveSounds.count = 0; }
+void ClearSoundTrail(CaveWorld& world) { world.sounds.count = 0; }
 
-bool SoundPlayed(int id) {
-  int n = CaveSounds.count < kSoundTrailLength ? CaveSounds.count : kSoundTrailLength;
+bool SoundPlayed(const CaveWorld& world, int id) {
+  int n = world.sounds.count < kSoundTrailLength ? world.sounds.count : kSoundTrailLength;
   for (int i = 0; i < n; ++i) {
-    if (CaveSounds.ids[i] == id) return true;
+    if (world.sounds.ids[i] == id) return true;
   }
   return false;
 }
 
-TickEvents TakeCaveEvents() {
-  TickEvents taken = PendingEvents;
-  PendingEvents = TickEvents{};
+TickEvents TakeCaveEvents(CaveWorld& world) {
+  TickEvents taken = world.pending;
+  world.pending = TickEvents{};
   return taken;
 }

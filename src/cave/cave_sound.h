@@ -1,27 +1,18 @@
-// The cave's sounds: reported to whoever runs the cave (it plays them), and remembered in a short
-// trail so a headless run (and the tests) can tell which sounds a tick made.
+// The cave's sounds: reported to whoever runs the cave (it plays them) among the world's pending
+// events, and remembered in the world's sound trail.
 #pragma once
 
 #include <cstdint>
 
+#include "cave/cave_world.h"
 #include "cave/tick.h"
 
-constexpr int kSoundTrailLength = 32;
 
-struct SoundTrail {
-  int32_t count;  // sounds made since the trail was last cleared (may exceed the length)
-  uint8_t ids[kSoundTrailLength];
-};
-
-extern SoundTrail CaveSounds;
-// Where the cave's rules report what happened until the caller takes it (TakeCaveEvents).
-extern TickEvents PendingEvents;
-
-void CaveSound(int id);
+void CaveSound(CaveWorld& world, int id);
 // Into the trail only: for the sounds the screens play themselves.
-void RememberSound(int id);
+void RememberSound(CaveWorld& world, int id);
 // Every sound playing stops (a growing mass fell silent); reported in its place among the sounds.
-void StopCaveSounds();
-void ClearSoundTrail();
+void StopCaveSounds(CaveWorld& world);
+void ClearSoundTrail(CaveWorld& world);
 // Whether the id was played since the trail was last cleared (within the last 32 sounds).
-bool SoundPlayed(int id);
+bool SoundPlayed(const CaveWorld& world, int id);

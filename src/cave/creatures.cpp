@@ -33,22 +33,22 @@ TurnChoices WallFollowerChoices(int creature, int heading) {
   return creature == RightCreature ? TurnChoices{right, left} : TurnChoices{left, right};
 }
 
-bool EmptyAtStart(int x, int y, int heading) {
-  return ElementAt(Cave.cells, CellInHeading(x, y, heading)) == Empty;
+bool EmptyAtStart(const CaveWorld& world, int x, int y, int heading) {
+  return ElementAt(world.cells, CellInHeading(world, x, y, heading)) == Empty;
 }
 
-void WallFollowerMove(int x, int y, int creature) {
-  int here = CellIndex(x, y);
-  int heading = Cave.attr[here];
+void WallFollowerMove(CaveWorld& world, int x, int y, int creature) {
+  int here = CellIndex(world, x, y);
+  int heading = world.attr[here];
   TurnChoices turn = WallFollowerChoices(creature, heading);
-  if (EmptyAtStart(x, y, turn.first)) {
-    MoveCreature(x, y, creature, turn.first);
-  } else if (heading != HeadNone && EmptyAtStart(x, y, heading)) {
-    MoveCreature(x, y, creature, heading);
-  } else if (EmptyAtStart(x, y, turn.second)) {
-    MoveCreature(x, y, creature, turn.second);
+  if (EmptyAtStart(world, x, y, turn.first)) {
+    MoveCreature(world, x, y, creature, turn.first);
+  } else if (heading != HeadNone && EmptyAtStart(world, x, y, heading)) {
+    MoveCreature(world, x, y, creature, heading);
+  } else if (EmptyAtStart(world, x, y, turn.second)) {
+    MoveCreature(world, x, y, creature, turn.second);
   } else {
-    Cave.attr[here] = turn.second;  // turns in place
+    world.attr[here] = turn.second;  // turns in place
   }
 }
 
@@ -62,14 +62,14 @@ int FirstFree(uint8_t freeMask, int start, int count, int skip) {
   return HeadNone;
 }
 
-void WanderMove(int x, int y, const Neighbourhood& n, RandomGenerator& random) {
-  int here = CellIndex(x, y);
-  int heading = Cave.attr[here];
+void WanderMove(CaveWorld& world, int x, int y, const Neighbourhood& n) {
+  int here = CellIndex(world, x, y);
+  int heading = world.attr[here];
   int at = ClockwiseIndex(heading);  // -1: no heading (or a damaged one)
   int choice = HeadNone;
   if (n.freeCount == 0) {
-    Put(Cave.nextCells, here, WanderCreature);
-    Cave.attr[here] = HeadNone;  // forgets its heading
+    Put(world.nextCells, here, WanderCreature);
+    world.attr[here] = HeadNone;  // forgets its heading
     return;
   }
   if (n.freeCount == 1) {
@@ -82,10 +82,10 @@ void WanderMove(int x, int y, const Neighbourhood& n, RandomGenerator& random) {
   } else {
     // A junction: from the left turn, or half the time from straight ahead, clockwise.
     int start = at + 3;
-    if (RandomFraction(random) >= 0.5) ++start;
+    if (RandomFraction(world.random) >= 0.5) ++start;
     choice = FirstFree(n.freeMask, start, 4, HeadNone);
   }
-  if (choice != HeadNone) MoveCreature(x, y, WanderCreature, choice);
+  if (choice != HeadNone) MoveCreature(world, x, y, WanderCreature, choice);
 }
 
 }  // namespace
@@ -100,22 +100,22 @@ int RightTurn(int heading) {
   return i < 0 ? 0 : kClockwise[(i + 1) % 4];
 }
 
-Neighbourhood NeighbourScan(int x, int y) {
+Neighbourhood NeighbourScan(const CaveWorld& world, int x, int y) {
   Neighbourhood n = {};
   const int headings[4] = {HeadLeft, HeadRight, HeadUp, HeadDown};
   int cells[4];
-  for (int k = 0; k < 4; ++k) cells[k] = CellInHeading(x, y, headings[k]);
+  for (int k = 0; k < 4; ++k) cells[k] = CellInHeading(world, x, y, headings[k]);
   for (int k = 0; k < 4; ++k) {
-    if (ElementAt(Cave.nextCells, cells[k]) == Hero) n.heroNear = true;
+    if (ElementAt(world.nextCells, cells[k]) == Hero) n.heroNear = true;
   }
   if (n.heroNear) return n;
   for (int k = 0; k < 4; ++k) {
-    if (ElementAt(Cave.nextCells, cells[k]) == GrowthDeadly) n.deadlyNear = true;
+    if (ElementAt(world.nextCells, cells[k]) == GrowthDeadly) n.deadlyNear = true;
   }
   if (n.deadlyNear) return n;
   for (int k = 0; k < 4; ++k) {
     // Free: empty, or something moved into it during this tick.
-    if (ElementAt(Cave.nextCells, cells[k]) == Empty || ValueAt(Cave.motion, cells[k]) != 0) {
+    if (ElementAt(world.nextCells, cells[k]) == Empty || ValueAt(world.motion, cells[k]) != 0) {
       n.freeMask = static_cast<uint8_t>(n.freeMask | headings[k]);
       ++n.freeCount;
     }
@@ -123,25 +123,25 @@ Neighbourhood NeighbourScan(int x, int y) {
   return n;
 }
 
-void MoveCreature(int x, int y, int creature, int choice) {
-  int target = CellInHeading(x, y, choice);
-  if (ElementAt(Cave.nextCells, target) != Empty) return;  // stays, keeping its heading
-  Put(Cave.nextCells, CellIndex(x, y), Empty);
-  Put(Cave.nextCells, target, creature);
-  Put(Cave.attr, target, choice);
-  Put(Cave.motion, target, DirectionOfHeading(choice));
+void MoveCreature(CaveWorld& world, int x, int y, int creature, int choice) {
+  int target = CellInHeading(world, x, y, choice);
+  if (ElementAt(world.nextCells, target) != Empty) return;  // stays, keeping its heading
+  Put(world.nextCells, CellIndex(world, x, y), Empty);
+  Put(world.nextCells, target, creature);
+  Put(world.attr, target, choice);
+  Put(world.motion, target, DirectionOfHeading(choice));
 }
 
-void CreatureStep(int x, int y, int creature, RandomGenerator& random) {
-  if (Game.freezeLeft > 0) return;
-  Neighbourhood n = NeighbourScan(x, y);
+void CreatureStep(CaveWorld& world, int x, int y, int creature) {
+  if (world.freezeLeft > 0) return;
+  Neighbourhood n = NeighbourScan(world, x, y);
   if (n.heroNear) {
-    Explode(Cave.heroX, Cave.heroY, PlainExplosion, true, LostToCreature);
+    Explode(world, world.heroX, world.heroY, PlainExplosion, true, LostToCreature);
   } else if (n.deadlyNear) {
-    Explode(x, y, creature == LeftCreature ? DiamondExplosion : PlainExplosion, true);
+    Explode(world, x, y, creature == LeftCreature ? DiamondExplosion : PlainExplosion, true);
   } else if (creature == WanderCreature) {
-    WanderMove(x, y, n, random);
+    WanderMove(world, x, y, n);
   } else {
-    WallFollowerMove(x, y, creature);
+    WallFollowerMove(world, x, y, creature);
   }
 }

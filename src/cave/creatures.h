@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cave/random.h"
+#include "cave/cave_world.h"
 
 // What NeighbourScan found around a cell (read in nextCells and motion).
 struct Neighbourhood {
@@ -14,10 +14,10 @@ struct Neighbourhood {
   int freeCount;
 };
 
-Neighbourhood NeighbourScan(int x, int y);
-void CreatureStep(int x, int y, int creature, RandomGenerator& random);
+Neighbourhood NeighbourScan(const CaveWorld& world, int x, int y);
+void CreatureStep(CaveWorld& world, int x, int y, int creature);
 // Moves the creature one cell in the heading when that cell of nextCells is empty.
-void MoveCreature(int x, int y, int creature, int choice);
+void MoveCreature(CaveWorld& world, int x, int y, int creature, int choice);
 
 // Clockwise order left, up, right, down: the heading before and after h.
 int LeftTurn(int heading);

@@ -14,34 +14,34 @@ bool Reaches(int centre, int offset, int size) {
   return centre + 1 < size - 1;
 }
 
-void Blast(uint8_t* layer, int x, int y, ExplosionKind kind) {
+void Blast(CaveWorld& world, uint8_t* layer, int x, int y, ExplosionKind kind) {
   for (int dy = -1; dy <= 1; ++dy) {
-    if (!Reaches(y, dy, Cave.height)) continue;
+    if (!Reaches(y, dy, world.height)) continue;
     for (int dx = -1; dx <= 1; ++dx) {
-      if (!Reaches(x, dx, Cave.width)) continue;
-      int i = CellIndex(x + dx, y + dy);
+      if (!Reaches(x, dx, world.width)) continue;
+      int i = CellIndex(world, x + dx, y + dy);
       if (!IsDestructible(ElementAt(layer, i))) continue;
       Put(layer, i, Explosion);
-      if (kind == DiamondExplosion) Put(Cave.attr, i, kLeavesDiamond);
+      if (kind == DiamondExplosion) Put(world.attr, i, kLeavesDiamond);
     }
   }
 }
 
 }  // namespace
 
-void Explode(int x, int y, ExplosionKind kind, bool withSound, HeroLossCause cause) {
+void Explode(CaveWorld& world, int x, int y, ExplosionKind kind, bool withSound, HeroLossCause cause) {
   // nextCells first, then cells: the scan meets the new Explosion cells it has not reached yet.
-  Blast(Cave.nextCells, x, y, kind);
-  Blast(Cave.cells, x, y, kind);
-  int dx = Cave.heroX - x, dy = Cave.heroY - y;
-  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && !CaveIsWon()) LoseHero(cause);
-  if (withSound) CaveSound(8);
+  Blast(world, world.nextCells, x, y, kind);
+  Blast(world, world.cells, x, y, kind);
+  int dx = world.heroX - x, dy = world.heroY - y;
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && !CaveIsWon(world)) LoseHero(world, cause);
+  if (withSound) CaveSound(world, 8);
 }
 
-void DetonateAll() {
-  for (int y = 0; y < Cave.height; ++y) {
-    for (int x = 0; x < Cave.width; ++x) {
-      if (Cave.cells[CellIndex(x, y)] == Tnt) Explode(x, y, PlainExplosion, true);
+void DetonateAll(CaveWorld& world) {
+  for (int y = 0; y < world.height; ++y) {
+    for (int x = 0; x < world.width; ++x) {
+      if (world.cells[CellIndex(world, x, y)] == Tnt) Explode(world, x, y, PlainExplosion, true);
     }
   }
 }

@@ -9,54 +9,54 @@ namespace {
 constexpr int kLoopSound[2] = {9, 22};  // the ambient loop of each mass
 constexpr uint8_t kMassElement[2] = {GrowthDiamond, GrowthDeadly};
 
-void CollectCandidates(Growth& g, uint8_t element) {
+void CollectCandidates(CaveWorld& world, Growth& g, uint8_t element) {
   g.candidateCount = 0;
-  int w = Cave.width;
-  int last = (Cave.height - 1) * w - 1;  // rows 1 to height - 2
+  int w = world.width;
+  int last = (world.height - 1) * w - 1;  // rows 1 to height - 2
   for (int i = w; i <= last; ++i) {
-    uint8_t c = Cave.cells[i];
+    uint8_t c = world.cells[i];
     if (c != Empty && c != Dirt) continue;
-    if (ElementAt(Cave.cells, i + 1) == element || ElementAt(Cave.cells, i - 1) == element ||
-        ElementAt(Cave.cells, i + w) == element || ElementAt(Cave.cells, i - w) == element) {
+    if (ElementAt(world.cells, i + 1) == element || ElementAt(world.cells, i - 1) == element ||
+        ElementAt(world.cells, i + w) == element || ElementAt(world.cells, i - w) == element) {
       g.candidates[g.candidateCount++] = static_cast<int16_t>(i);
     }
   }
 }
 
-void StopGrowing(int kind) {
-  Growth& g = Cave.growth[kind];
+void StopGrowing(CaveWorld& world, int kind) {
+  Growth& g = world.growth[kind];
   if (kind == GrowthOfDiamonds) {
-    for (int i = 0; i < Cave.width * Cave.height; ++i) {
-      if (Cave.cells[i] == GrowthDiamond) Cave.cells[i] = Diamond;
+    for (int i = 0; i < world.width * world.height; ++i) {
+      if (world.cells[i] == GrowthDiamond) world.cells[i] = Diamond;
     }
   }
   g.active = 0;
-  StopCaveSounds();
+  StopCaveSounds(world);
   int other = 1 - kind;
-  if (Cave.growth[other].active) CaveSound(kLoopSound[other]);
+  if (world.growth[other].active) CaveSound(world, kLoopSound[other]);
 }
 
-void Grow(int kind, RandomGenerator& random) {
-  Growth& g = Cave.growth[kind];
+void Grow(CaveWorld& world, int kind) {
+  Growth& g = world.growth[kind];
   if (!g.active) return;
   if (++g.counter <= g.interval) return;
   g.counter = 0;
-  g.interval = static_cast<int32_t>(RandomFraction(random) * 10 + 2);  // 2 to 12
+  g.interval = static_cast<int32_t>(RandomFraction(world.random) * 10 + 2);  // 2 to 12
   uint8_t element = kMassElement[kind];
-  CollectCandidates(g, element);
+  CollectCandidates(world, g, element);
   int n = g.candidateCount;
   if (n == 0) {
-    StopGrowing(kind);
+    StopGrowing(world, kind);
     return;
   }
-  int k = static_cast<int>(n * RandomFraction(random));
+  int k = static_cast<int>(n * RandomFraction(world.random));
   if (k >= n) k = n - 1;
-  Cave.cells[g.candidates[k]] = element;
+  world.cells[g.candidates[k]] = element;
 }
 
 }  // namespace
 
-void GrowAll(RandomGenerator& random) {
-  Grow(GrowthOfDiamonds, random);
-  Grow(GrowthOfDeadly, random);
+void GrowAll(CaveWorld& world) {
+  Grow(world, GrowthOfDiamonds);
+  Grow(world, GrowthOfDeadly);
 }

@@ -1,7 +1,5 @@
 #include "cave/random.h"
 
-RandomGenerator GameRandom;
-
 void SeedRandom(RandomGenerator& random, uint32_t seed) { random.state = seed; }
 
 // A small linear congruential generator of our own: the C library's rand() differs between

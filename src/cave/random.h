@@ -1,6 +1,6 @@
-// The game's one random generator, seeded once from the clock at start-up, so a run from the
-// same starting clock and the same input is the same run. The cave draws from the generator its
-// caller hands it; the menus draw from the same one.
+// The game's random generators: the cave's own, part of its world, and the menus' one for what
+// only looks different. Seeded generators, so a run from the same starting clock and the same
+// input is the same run.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,6 @@
 struct RandomGenerator {
   uint32_t state = 1;
 };
-
-extern RandomGenerator GameRandom;
 
 void SeedRandom(RandomGenerator& random, uint32_t seed);
 // 0 to 32767, like the C library's rand().

@@ -10,18 +10,17 @@
 
 namespace {
 
-uint8_t scratch[kCaveCells];
-
 // Index of (x, y) after the turn, with w and h the size before it.
 int TurnedIndex(int x, int y, int w, int h, bool clockwise) {
   return clockwise ? x * h + (h - 1 - y) : (w - 1 - x) * h + y;
 }
 
 void TurnLayer(uint8_t* layer, int w, int h, bool clockwise, bool turnWallPieces) {
-  std::memcpy(scratch, layer, sizeof scratch);
+  uint8_t before[kCaveCells];
+  std::memcpy(before, layer, sizeof before);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      uint8_t v = scratch[y * w + x];
+      uint8_t v = before[y * w + x];
       layer[TurnedIndex(x, y, w, h, clockwise)] = turnWallPieces ? TurnedWallPiece(v) : v;
     }
   }
@@ -42,40 +41,40 @@ void TurnPosition(int32_t& x, int32_t& y, int w, int h, bool clockwise) {
 
 }  // namespace
 
-void StartTurn(int sign) {
-  Game.turnAngle = sign;
-  CaveSound(28);
-  PendingEvents.turnStarted = true;
+void StartTurn(CaveWorld& world, int sign) {
+  world.turnAngle = sign;
+  CaveSound(world, 28);
+  world.pending.turnStarted = true;
 }
 
-void RebuildTurned(bool clockwise) {
-  int w = Cave.width, h = Cave.height;
-  TurnLayer(Cave.cells, w, h, clockwise, true);
-  TurnLayer(Cave.nextCells, w, h, clockwise, true);
-  TurnLayer(Cave.prevCells, w, h, clockwise, true);
-  TurnLayer(Cave.attr, w, h, clockwise, false);
-  TurnLayer(Cave.fuse, w, h, clockwise, false);
-  TurnLayer(Cave.kick, w, h, clockwise, false);
-  Cave.width = h;
-  Cave.height = w;
-  TurnPosition(Cave.heroX, Cave.heroY, w, h, clockwise);
-  TurnPosition(Cave.exitX, Cave.exitY, w, h, clockwise);
-  PendingEvents.turned = static_cast<int8_t>(clockwise ? -1 : 1);
+void RebuildTurned(CaveWorld& world, bool clockwise) {
+  int w = world.width, h = world.height;
+  TurnLayer(world.cells, w, h, clockwise, true);
+  TurnLayer(world.nextCells, w, h, clockwise, true);
+  TurnLayer(world.prevCells, w, h, clockwise, true);
+  TurnLayer(world.attr, w, h, clockwise, false);
+  TurnLayer(world.fuse, w, h, clockwise, false);
+  TurnLayer(world.kick, w, h, clockwise, false);
+  world.width = h;
+  world.height = w;
+  TurnPosition(world.heroX, world.heroY, w, h, clockwise);
+  TurnPosition(world.exitX, world.exitY, w, h, clockwise);
+  world.pending.turned = static_cast<int8_t>(clockwise ? -1 : 1);
 }
 
-void FinishTurn() {
-  if (Game.turnAngle == 0) return;
-  bool clockwise = Game.turnAngle < 0;
-  Game.turnAngle = 0;
-  RebuildTurned(clockwise);
+void FinishTurn(CaveWorld& world) {
+  if (world.turnAngle == 0) return;
+  bool clockwise = world.turnAngle < 0;
+  world.turnAngle = 0;
+  RebuildTurned(world, clockwise);
 }
 
-void TurnStep(int fiveMsSteps) {
-  if (Game.turnAngle < 0) {
-    Game.turnAngle -= fiveMsSteps;
-    if (Game.turnAngle < -89) FinishTurn();
-  } else if (Game.turnAngle > 0) {
-    Game.turnAngle += fiveMsSteps;
-    if (Game.turnAngle > 89) FinishTurn();
+void TurnStep(CaveWorld& world, int fiveMsSteps) {
+  if (world.turnAngle < 0) {
+    world.turnAngle -= fiveMsSteps;
+    if (world.turnAngle < -89) FinishTurn(world);
+  } else if (world.turnAngle > 0) {
+    world.turnAngle += fiveMsSteps;
+    if (world.turnAngle > 89) FinishTurn(world);
   }
 }

@@ -1,11 +1,13 @@
 // The game tick: five times a second the cave moves from one state to the next. The tick reads
-// only the cave (Cave, Game and the hero's pose, the cave's own records) and what its caller hands
-// it; what it would have others do (sounds, screen switches, camera moves) it reports back.
+// and writes only the world it is given and reads what its caller hands it; what it would have
+// others do (sounds, screen switches, camera moves) it reports back.
 #pragma once
 
 #include <cstdint>
 
 #include "cave/random.h"
+
+struct CaveWorld;
 
 enum ExplosionKind { PlainExplosion, DiamondExplosion };
 
@@ -21,13 +23,12 @@ enum HeroLossCause : uint8_t {
 };
 
 // What the tick is given: the hero's command the playing screen took from its input, and the
-// time and randomness the rules draw on.
+// time the rules count with (the randomness is the world's own).
 struct TickInput {
   int32_t command;        // 0 none, else a direction 1 to 4, plus kActFlag to act
   bool playing;           // the playing screen runs and no other screen is asked for
   int32_t secondsPassed;  // whole seconds since the last frame: lit bomb fuses burn that long
   uint32_t nowMs;         // the clock, for the moments the messages count from
-  RandomGenerator* random;
 };
 
 constexpr int kEventSoundCapacity = 256;
@@ -47,24 +48,22 @@ struct TickEvents {
 
 // One tick: completion, explosions ending, the scan (which reads cells and writes nextCells),
 // the exit, the commit, growth, and finally the hero's command.
-TickEvents CaveTick(const TickInput& input);
+TickEvents CaveTick(CaveWorld& world, const TickInput& input);
 
 // The events gathered since the last call (by CaveTick or by a rule run between ticks), and a
 // clean slate.
-TickEvents TakeCaveEvents();
+TickEvents TakeCaveEvents(CaveWorld& world);
 
 // The 3 x 3 explosion around (x, y), kept off the outermost rows and columns. Loses the hero when
 // it lies within one cell, to `cause`.
-void Explode(int x, int y, ExplosionKind kind, bool withSound, HeroLossCause cause = LostToBlast);
+void Explode(CaveWorld& world, int x, int y, ExplosionKind kind, bool withSound, HeroLossCause cause = LostToBlast);
 
 // Every Tnt of the cave explodes, in reading order.
-void DetonateAll();
+void DetonateAll(CaveWorld& world);
 
 // The sound of a falling object about to land.
-void LandingSound(int element);
+void LandingSound(CaveWorld& world, int element);
 
 // Growth of both masses (diamond first), straight into cells.
-void GrowAll(RandomGenerator& random);
+void GrowAll(CaveWorld& world);
 
-// True while the scan of a tick runs (actions are refused then).
-extern bool ScanRunning;

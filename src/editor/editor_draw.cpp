@@ -9,6 +9,7 @@
 #include "cave/cave.h"
 #include "cave/elements.h"
 #include "editor/editor.h"
+#include "screens/game_world.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
 #include "view/camera.h"
@@ -16,6 +17,13 @@
 #include "view/playfield.h"
 #include "view/text.h"
 #include "view/view_state.h"
+
+namespace {
+
+const char* ElementName(int code);
+std::string RowText(int row, int columns);
+
+}  // namespace
 
 const int kPaletteElements[] = {
     Empty, Dirt, HeroStart, ExitClosed, Diamond, Boulder, FallingBlock, Wall, PassWall, ChangeWall,
@@ -69,24 +77,24 @@ void DrawSwatch(int x, int y, int code) {
 // playfield's own drawing over it, the camera on the editor's view.
 void DrawCave() {
   const CaveSource& cave = Editor.edit.cave;
-  std::memset(Cave.cells, 0, sizeof Cave.cells);
-  std::memset(Cave.motion, 0, sizeof Cave.motion);
-  std::memset(Cave.attr, 0, sizeof Cave.attr);
-  Cave.width = cave.Width();
-  Cave.height = cave.Height();
-  Cave.heroExited = 0;
-  if (Cave.width * Cave.height > kCaveCells) Cave.width = Cave.height = 0;
-  for (int y = 0; y < Cave.height; ++y) {
-    for (int x = 0; x < Cave.width; ++x) {
+  std::memset(World.cells, 0, sizeof World.cells);
+  std::memset(World.motion, 0, sizeof World.motion);
+  std::memset(World.attr, 0, sizeof World.attr);
+  World.width = cave.Width();
+  World.height = cave.Height();
+  World.heroExited = 0;
+  if (World.width * World.height > kCaveCells) World.width = World.height = 0;
+  for (int y = 0; y < World.height; ++y) {
+    for (int x = 0; x < World.width; ++x) {
       const int code = static_cast<unsigned char>(cave.map[y][x]) - 32;
-      Cave.cells[CellIndex(x, y)] = static_cast<uint8_t>(code == HeroStart ? Hero : code);
+      World.cells[CellIndex(World, x, y)] = static_cast<uint8_t>(code == HeroStart ? Hero : code);
     }
   }
   Camera.camX = Editor.viewX * kTileSize;
   Camera.camY = Editor.viewY * kTileSize;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   // Beyond the map there is nothing.
-  const int right = (Cave.width - Editor.viewX) * kTileSize, bottom = (Cave.height - Editor.viewY) * kTileSize;
+  const int right = (World.width - Editor.viewX) * kTileSize, bottom = (World.height - Editor.viewY) * kTileSize;
   if (right < kViewSize) FillBox(Rect{right, 0, kViewSize, kViewSize}, kBlack);
   if (bottom < kViewSize) FillBox(Rect{0, bottom, kViewSize, kViewSize}, kBlack);
   const int cx = (Editor.cursorX - Editor.viewX) * kTileSize, cy = (Editor.cursorY - Editor.viewY) * kTileSize;
@@ -196,6 +204,12 @@ void DrawSettings() {
   } else {
     for (int i = 0; i < 3; ++i) DrawSmallText(kPortraitHelp[i], 4, 290 + i * 9);
   }
+  // The claims of what the cave needs, between the hint and the help.
+  const int claimsX = InLandscape() ? 150 : 4, claimsY = InLandscape() ? 145 : 281;
+  const int claimsColumns = (DisplayWidth() - claimsX) / kSmallAdvance - 1;
+  std::string claims = Editor.status.empty() ? ClaimsText(Editor.edit.cave) + " (F6)" : Editor.status;
+  if (static_cast<int>(claims.size()) > claimsColumns) claims = claims.substr(0, claimsColumns - 3) + "...";
+  DrawSmallText(claims.c_str(), claimsX, claimsY);
 }
 
 // Lines in a framed box in the middle of the screen.
@@ -225,14 +239,15 @@ const std::vector<std::string> kMapKeys = {
     "Ctrl+Z, Ctrl+Y: undo, redo",
     "Tab: the cave's settings (its row, name, hint, numbers, size)",
     "F5 or T: test the cave",
+    "F6: check what the cave claims it needs (its '; needs:' lines)",
     "Ctrl+S: save",
     "Escape: close",
     "",
     "Any key or a click: back to the map",
 };
 
-}  // namespace
-
+// The settings page's line for the row: its number and its world (and where it stands there)
+// as far as `columns` characters allow; a row another cave of the file holds says so.
 std::string RowText(int row, int columns) {
   static const char* const kWorlds[] = {"practice", "Tobin's", "Juniper's", "world 2", "world 3", "world 4"};
   const std::string number = "Row " + std::to_string(row);
@@ -252,15 +267,14 @@ std::string RowText(int row, int columns) {
   return number;
 }
 
-namespace {
-
 void DrawQuestion() { DrawBox(Editor.lines); }
 
 void DrawKeys() { DrawBox(kMapKeys); }
 
-}  // namespace
-
+// The element's name as the editor shows it.
 const char* ElementName(int code) { return code >= 0 && code < kElementCount ? kNames[code] : ""; }
+
+}  // namespace
 
 int PaletteElementAt(int x, int y) {
   const int column = (x - PaletteLeft()) / kSwatch, row = (y - PaletteTop()) / kSwatch;

@@ -15,6 +15,7 @@
 #include "data/file_places.h"
 #include "data/level_table.h"
 #include "frame/cave_set_folder.h"
+#include "screens/game_world.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ bool SolutionsWin() {
         if (route->empty()) continue;
         const char* which = route == &cave.solution ? "solve" : "all";
         for (int seed = 1; seed <= (cave.IsRandom() ? kRandomSeeds : 1); ++seed) {
-          ReplayResult r = ReplaySolution(cave.row, *route, static_cast<unsigned>(seed));
+          ReplayResult r = ReplaySolution(World, cave.row, *route, static_cast<unsigned>(seed));
           bool cleared = route != &cave.allDiamonds || r.diamondsCollected >= cave.diamondsTotal;
           if (r.won && cleared) continue;
           std::fprintf(stderr, "%s:%d (cave %d): the '%s' route does not win: %s\n", cave.file.c_str(),

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "audio/sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/random.h"
 #include "data/level_table.h"
 #include "data/pack.h"
@@ -40,7 +40,7 @@ GameApp::GameApp() {
 }
 
 bool GameApp::OnInit() {
-  SeedRandom(GameRandom, NowMs());
+  SeedRandom(MenuRandom, NowMs());
   const int16_t* keys = KeyList();
   for (int i = 0; i < kKeyListSize; ++i) KeyListCopy[i] = keys[i];
   // Nothing is written (the name's key) unless the pack is there.
@@ -53,12 +53,12 @@ bool GameApp::OnInit() {
                  MissingPictureCount());
   }
   const AudioLevels levels{GameSettings.audioQuality, GameSettings.soundVolume, GameSettings.musicVolume};
-  if (!InitAudio(levels)) FatalError("Initsound error!");
+  if (!InitAudio(levels)) FatalError(PackProblem());
 
   // Without a level table there is nothing to play: the program ends with the reason.
   uint32_t size = 0;
-  if (!PackReadNext(levelText, size)) {
-    std::fprintf(stderr, "Delvers: the data pack ends before its level table.\n");
+  if (!PackRead(kPackLevelTable, 0, levelText, size)) {
+    std::fprintf(stderr, "Delvers: %s\n", PackProblem());
     return false;
   }
   if (!ParseLevelTable(reinterpret_cast<char*>(levelText.get()), size)) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/random.h"
 #include "kit/kit.h"
 #include "screens/game_progress.h"
@@ -57,22 +57,22 @@ void WriteStateDump(char* out, int capacity) {
   dump.Number("levelToStart", Game.levelToStart);
   dump.Number("score", Game.score);
   dump.Number("lives", Game.lives);
-  dump.Number("timeLeft", Game.timeLeft);
-  dump.Number("diamondsNeeded", Game.diamondsNeeded);
-  dump.Number("diamondsCollected", Game.diamondsCollected);
+  dump.Number("timeLeft", World.timeLeft);
+  dump.Number("diamondsNeeded", World.diamondsNeeded);
+  dump.Number("diamondsCollected", World.diamondsCollected);
   char keys[48];
-  std::snprintf(keys, sizeof keys, "%d %d %d", Game.keys[0], Game.keys[1], Game.keys[2]);
+  std::snprintf(keys, sizeof keys, "%d %d %d", World.keys[0], World.keys[1], World.keys[2]);
   dump.Line("keys", keys);
-  dump.Number("bombs", Game.bombs);
-  dump.Number("hammers", Game.hammers);
-  dump.Number("boots", Game.boots);
-  dump.Number("selectedItem", Game.selectedItem);
-  dump.Number("heroX", Cave.heroX);
-  dump.Number("heroY", Cave.heroY);
+  dump.Number("bombs", World.bombs);
+  dump.Number("hammers", World.hammers);
+  dump.Number("boots", World.boots);
+  dump.Number("selectedItem", World.selectedItem);
+  dump.Number("heroX", World.heroX);
+  dump.Number("heroY", World.heroY);
   dump.Number("viewX", Camera.camX);  // the playfield's view, in pixels
   dump.Number("viewY", Camera.camY);
-  dump.Number("exitOpen", Cave.exitOpen);
-  dump.Number("turnAngle", Game.turnAngle);
+  dump.Number("exitOpen", World.exitOpen);
+  dump.Number("turnAngle", World.turnAngle);
   dump.Marks("unlocked", Game.unlocked);
   dump.Marks("allDiamonds", Game.allDiamonds);
   dump.Marks("completed", Game.completed);
@@ -90,23 +90,23 @@ void WriteStateDump(char* out, int capacity) {
   }
   dump.Line("actionKeys", actionKeys);
   dump.Number("clock", static_cast<long>(NowMs()));
-  dump.Number("caveTicks", CaveTickCount);
-  dump.Number("random", static_cast<long>(GameRandom.state));
+  dump.Number("caveTicks", World.tickCount);
+  dump.Number("random", static_cast<long>(World.random.state));  // the cave's generator
   char hash[12];
-  std::snprintf(hash, sizeof hash, "%08x", CaveGridHash());
+  std::snprintf(hash, sizeof hash, "%08x", CaveGridHash(World));
   dump.Line("gridHash", hash);
   char slots[kSaveSlotCount + 1] = {};
   for (int slot = 0; slot < kSaveSlotCount; ++slot) slots[slot] = SlotUsed(slot) ? '1' : '0';
   dump.Line("slotsUsed", slots);
   dump.Line("notice", StoreNotice());
   dump.Line("confirmation", ShownConfirmation());
-  dump.Line("lossMessage", LossMessage());
+  dump.Line("lossMessage", LossMessage(World));
   dump.Number("unsaved", GameHasUnkeptProgress() ? 1 : 0);
   dump.Number("lastSlot", LastUsedSlot);
-  dump.Number("width", Cave.width);
-  dump.Number("height", Cave.height);
+  dump.Number("width", World.width);
+  dump.Number("height", World.height);
   char row[kCaveCells + 1];
-  for (int y = 0; y < Cave.height; ++y) {
-    if (CaveRowText(y, row, sizeof row)) dump.Line("row", row);
+  for (int y = 0; y < World.height; ++y) {
+    if (CaveRowText(World, y, row, sizeof row)) dump.Line("row", row);
   }
 }

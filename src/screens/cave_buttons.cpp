@@ -1,7 +1,7 @@
 #include "screens/cave_buttons.h"
 
 #include "audio/sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/level_rules.h"
 #include "cave/tick.h"
 #include "screens/cave_frames.h"
@@ -14,7 +14,7 @@ constexpr int kClickSound = 25;
 
 bool GiveUpConfirmed = false;
 
-int32_t ItemCount(int slot) { return slot == 1 ? Game.bombs : slot == 2 ? Game.hammers : Game.boots; }
+int32_t ItemCount(int slot) { return slot == 1 ? World.bombs : slot == 2 ? World.hammers : World.boots; }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void PressMenuButton() {
 }
 
 void PressSkullButton() {
-  if (Game.turnAngle != 0) return;  // refused while the cave turns, as a lever pull is
+  if (World.turnAngle != 0) return;  // refused while the cave turns, as a lever pull is
   PlaySound(kClickSound);
   GoToScreen(GiveUpScreen, true);
 }
@@ -40,8 +40,8 @@ void CarryOutGiveUp() {
   // Only straight from the question's Ok: the cave may have been left another way since.
   if (!GiveUpConfirmed || PreviousScreen != GiveUpScreen) return;
   GiveUpConfirmed = false;
-  GiveUpHero();
-  ApplyCaveEvents(TakeCaveEvents());
+  GiveUpHero(World);
+  ApplyCaveEvents(TakeCaveEvents(World));
 }
 
 void PressHintButton() {
@@ -58,9 +58,9 @@ void TapStatusBar(int x, int y) {
     case StatusBarHit::Hammer:
     case StatusBarHit::Boot: {
       const int slot = static_cast<int>(hit);
-      Game.selectedItem = ItemCount(slot) > 0 ? slot : 0;
+      World.selectedItem = ItemCount(slot) > 0 ? slot : 0;
       break;
     }
-    case StatusBarHit::None: Game.selectedItem = 0; break;
+    case StatusBarHit::None: World.selectedItem = 0; break;
   }
 }

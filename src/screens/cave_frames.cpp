@@ -8,7 +8,7 @@
 #include "cave/cave_frame.h"
 #include "cave/cave_replay.h"
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
 #include "cave/rotation.h"
@@ -20,6 +20,7 @@
 #include "screens/screen.h"
 #include "screens/world_map_hooks.h"
 #include "view/camera.h"
+#include "view/cave_messages.h"
 #include "view/element_images.h"
 #include "view/playfield.h"
 #include "view/sub_ticks.h"
@@ -37,12 +38,11 @@ struct EndScreenState {
 
 EndScreenState End;
 
-// What every frame of the cave hands on: the time that passed and the generator.
+// What every frame of the cave hands on: the time that passed.
 TickInput ClockInput() {
   TickInput input{};
   input.secondsPassed = TicksOf(1000);
   input.nowMs = NowMs();
-  input.random = &GameRandom;
   return input;
 }
 
@@ -57,16 +57,26 @@ void ReleaseHeldInput() {
 // What follows the cave's own start: the view fitted to the new cave, the input cleared, and for
 // a restart the map standing at the level.
 void FollowCaveStart(bool restart) {
-  FitCameraToCave();
+  FitCameraToCave(World);
   if (restart) RecentreWorldMap(Game.level);
   ClearMoveQueue();
   DirectionBits = 0;
-  PointElementImagesAtCave();
+  PointElementImagesAtCave(World, Game.hero);
+  RestartHurryClock();
+}
+
+// The campaign's level to start, in the world; restart: the level becomes the campaign's level
+// (new game, loaded game, lost life).
+bool StartWorldCave(bool restart) {
+  if (!StartCave(World, Game)) return false;
+  if (restart) Game.level = Game.levelToStart;
+  FollowCaveStart(restart);
+  return true;
 }
 
 // The cave goes on: a tick when due (or the turn), then the view's frame counter and scrolling.
 void KeepCaveAlive(bool playingScreen, bool timeOutLoses) {
-  const bool turning = Game.turnAngle != 0;
+  const bool turning = World.turnAngle != 0;
   CaveFrameInput frame{};
   frame.tickDue = TicksOf(200) != 0;  // however many periods a slow frame spans, one tick
   frame.tick = frame.tickDue ? TakeTickInput() : ClockInput();
@@ -74,7 +84,7 @@ void KeepCaveAlive(bool playingScreen, bool timeOutLoses) {
   frame.playingScreen = playingScreen;
   frame.timeOutLoses = timeOutLoses;
   frame.idleSinceMs = &MoveQueue.lastAcceptedMs;
-  const TickEvents events = RunCaveFrame(frame);
+  const TickEvents events = RunCaveFrame(World, frame);
   ApplyCaveEvents(events);
   if (turning) return;
   if (events.ticked) {
@@ -108,26 +118,25 @@ void JudgeGame() {
 }
 
 void StartTimeBonus() {
-  float t = static_cast<float>(Game.timeLeft);
+  float t = static_cast<float>(World.timeLeft);
   float v = static_cast<float>(CurrentLevel ? CurrentLevel->diamondValue : 0);
   End.scoreStep = v * t * 0.025f;
   End.timeStep = t * 0.025f;
-  End.scoreAccumulator = static_cast<float>(ScoreCounter());
+  End.scoreAccumulator = static_cast<float>(World.score);
   End.timeAccumulator = t;
 }
 
 // One of the 40 steps of 50 ms that turn the time left into points.
 void TimeBonusStep() {
-  if (Game.timeLeft <= 0 || TicksOf(50) == 0) return;
+  if (World.timeLeft <= 0 || TicksOf(50) == 0) return;
   End.scoreAccumulator += End.scoreStep;
   End.timeAccumulator -= End.timeStep;
-  Game.timeLeft = static_cast<int32_t>(End.timeAccumulator);
-  int32_t& score = ScoreCounter();
-  Game.previousScore = score;
-  score = static_cast<int32_t>(End.scoreAccumulator);
-  BonusLifeCheck(NowMs());
-  if (Game.timeLeft < 1) {
-    Game.timeLeft = 0;
+  World.timeLeft = static_cast<int32_t>(End.timeAccumulator);
+  World.previousScore = World.score;
+  World.score = static_cast<int32_t>(End.scoreAccumulator);
+  BonusLifeCheck(World, NowMs());
+  if (World.timeLeft < 1) {
+    World.timeLeft = 0;
     End.scoreStep = End.timeStep = 0;
   }
 }
@@ -140,8 +149,8 @@ void CavePlayFrame(bool first) {
     CaveOver = 0;
     ReleaseHeldInput();
     PlayMusic(1);
-    if (Cave.growth[GrowthOfDiamonds].active) PlayTrailedSound(9);
-    if (Cave.growth[GrowthOfDeadly].active) PlayTrailedSound(22);
+    if (World.growth[GrowthOfDiamonds].active) PlayTrailedSound(9);
+    if (World.growth[GrowthOfDeadly].active) PlayTrailedSound(22);
     MoveQueue.lastAcceptedMs = NowMs();
     CarryOutGiveUp();
   }
@@ -164,7 +173,7 @@ void HeroLostFrame(bool first) {
   }
   if (End.decided) return;
   End.decided = true;
-  if (!InFirstWorld()) {
+  if (!InFirstWorld(Game.levelToStart)) {
     --Game.lives;
     if (Game.lives < 1) {
       AskForScreen(GameOverScreen);
@@ -172,7 +181,7 @@ void HeroLostFrame(bool first) {
     }
   }
   AskForScreen(CavePlay);
-  BeginCave(true);  // the same level again, from its level data
+  StartWorldCave(true);  // the same level again, from its level data; its generator runs on
 }
 
 void CaveWonFrame(bool first) {
@@ -204,7 +213,7 @@ TickInput TakeTickInput() {
 }
 
 void PlayTrailedSound(int id) {
-  RememberSound(id);
+  RememberSound(World, id);
   PlaySound(id);
 }
 
@@ -216,16 +225,21 @@ void ApplyCaveEvents(const TickEvents& events) {
       PlaySound(events.sounds[i]);
     }
   }
+  // What the cave made of the score and lives, and a win, go into the campaign.
+  KeepCaveScore(Game, World);
+  if (events.caveWon) BookCaveWin(Game, World);
   if (events.heroLost) AskForScreen(HeroLost);
   if (events.caveWon) AskForScreen(CaveWon);
   if (events.turnStarted) SnapshotPlayfield();
   if (events.turned != 0) TurnCamera(events.turned < 0);
-  if (events.heroWalked) ScrollTrigger();
+  if (events.heroWalked) ScrollTrigger(World);
 }
 
 bool BeginCave(bool restart) {
-  if (!StartCave(restart)) return false;
-  FollowCaveStart(restart);
+  if (!StartWorldCave(restart)) return false;
+  // A cave entered from the menus takes the menus' generator as it stands then: the cave goes
+  // on from there with its own, and the menus' draws no longer move with the cave's.
+  SeedRandom(World.random, MenuRandom.state);
   return true;
 }
 
@@ -239,11 +253,11 @@ void ResetCaveScreens() {
 
 void BeginCaveOfRow(int row, unsigned seed) {
   ResetCaveScreens();
-  StartCaveOfRow(row, seed);
+  StartCaveOfRow(World, Game, row, seed);
   FollowCaveStart(true);
 }
 
 void EndTurnOnLeaving() {
-  FinishTurn();
-  ApplyCaveEvents(TakeCaveEvents());
+  FinishTurn(World);
+  ApplyCaveEvents(TakeCaveEvents(World));
 }

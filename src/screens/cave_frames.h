@@ -19,8 +19,8 @@ TickInput TakeTickInput();
 void ApplyCaveEvents(const TickEvents& events);
 
 // The cave's start as the screens make it: the cave itself, then the view fitted to it, the
-// input cleared, and for a restart the map standing at the level. False when the level could
-// not be started (nothing else changes then).
+// input cleared, and for a restart the map standing at the level; the cave's generator starts
+// from the menus' one. False when the level could not be started (nothing else changes then).
 bool BeginCave(bool restart);
 
 // The playing screen's state as a fresh cave expects it: on the playing screen, no fade, every

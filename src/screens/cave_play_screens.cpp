@@ -2,6 +2,7 @@
 // the playfield. The playing screen alone takes touches: the playfield steers the hero, the
 // status bar's buttons act.
 #include "screens/cave_buttons.h"
+#include "screens/game_world.h"
 #include "screens/cave_frames.h"
 #include "screens/input.h"
 #include "screens/screen.h"
@@ -12,17 +13,17 @@
 
 void CavePlayDraw(bool first) {
   CavePlayFrame(first);
-  DrawPlayfield(PlayfieldLookOf(CavePlay));
+  DrawPlayfield(World, PlayfieldLookOf(CavePlay));
 }
 
 void HeroLostDraw(bool first) {
   HeroLostFrame(first);
-  DrawPlayfield(PlayfieldLookOf(HeroLost));
+  DrawPlayfield(World, PlayfieldLookOf(HeroLost));
 }
 
 void CaveWonDraw(bool first) {
   CaveWonFrame(first);
-  DrawPlayfield(PlayfieldLookOf(CaveWon));
+  DrawPlayfield(World, PlayfieldLookOf(CaveWon));
 }
 
 // The playfield steers; the status bar reports what was hit and the screen acts on it (menu,

@@ -1,6 +1,6 @@
 // The in-game menu's three confirmations: another world and back to the map, which cost a life
 // from a running cave, and leaving the game; and the skull's question before the hero is given up.
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/level_rules.h"
 #include "screens/anchored_dialog.h"
 #include "screens/cave_buttons.h"
@@ -86,7 +86,7 @@ void GiveUpDraw(bool first) {
   if (first) ForgetGiveUp();
   DrawHeader(kCurrentHeader);
   DrawText("Give Up", ScreenAnchor[60].x, ScreenAnchor[60].y, 2);
-  DrawLines(61, InFirstWorld() ? kPracticeLines : kLines, 4);
+  DrawLines(61, InFirstWorld(Game.levelToStart) ? kPracticeLines : kLines, 4);
   DrawOkCancel();
 }
 

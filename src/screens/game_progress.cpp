@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screens/screen.h"
 #include "screens/store_notice.h"
 #include "store/high_scores.h"
@@ -24,7 +24,7 @@ struct KeptGame {
 KeptGame Kept;
 bool GameInPlay = false;
 
-KeptGame KeptFormOf(const GameState& game) {
+KeptGame KeptFormOf(const Campaign& game) {
   KeptGame kept{game.gameId, game.hero, game.score, game.lives, {}, {}, {}};
   std::memcpy(kept.unlocked, game.unlocked, sizeof kept.unlocked);
   std::memcpy(kept.allDiamonds, game.allDiamonds, sizeof kept.allDiamonds);
@@ -46,7 +46,7 @@ bool GameHasUnkeptProgress() {
 }
 
 bool SaveGameInto(int slot) {
-  if (!StoreGameInSlot(slot, Game)) return false;
+  if (!StoreGameInSlot(slot, BlockOf(Game, World), Game)) return false;
   SubmitScore(Game);  // the game's entry in the table follows its saved score
   MarkGameKept(slot);
   ShowConfirmation("Game saved");

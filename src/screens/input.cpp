@@ -6,7 +6,7 @@
 
 #include "cave/cave.h"
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "kit/kit.h"
 #include "screens/cave_buttons.h"
 #include "screens/cave_frames.h"
@@ -17,15 +17,30 @@
 #include "store/settings.h"
 #include "view/camera.h"
 
+namespace {
+
+// The choices the Select Button steps through: 0 (no item), then 1 bomb, 2 hammer, 3 boot for
+// each kind the hero holds.
+struct ItemChoiceList {
+  int32_t entries[4];
+  int32_t count;
+  int32_t position;
+};
+
+ItemChoiceList ItemChoices;
+int32_t SteerOffset[2];  // hero column and row minus the touched column and row
+
+void BuildItemChoices();
+
+}  // namespace
+
 HeroMoveQueue MoveQueue;
 int32_t HeldDirection;
 uint8_t DirectionBits;
 uint8_t ActionHeld;
 int32_t StylusX, StylusY;
 uint8_t StylusHeld;
-int32_t SteerOffset[2];
 int32_t ScrollFlags;
-ItemChoiceList ItemChoices;
 int32_t RedefineSlot;
 KeyboardCursor NameCursor;
 
@@ -95,7 +110,7 @@ void CaveKeyDown(int key) {
   } else if (IsKey(key, ActionSelect)) {
     if (ItemChoices.count > 1) {
       ItemChoices.position = (ItemChoices.position + 1) % ItemChoices.count;
-      Game.selectedItem = ItemChoices.entries[ItemChoices.position];
+      World.selectedItem = ItemChoices.entries[ItemChoices.position];
     }
   } else if (int d = DirectionOfKey(key)) {
     DirectionBits = HeadingOfDirection(d);
@@ -152,20 +167,21 @@ bool OnArrow(int x, int y) {
 
 int StylusCell(int point, int camera) { return ((point < kViewSize ? point : kViewSize) + camera) / kTileSize; }
 
-}  // namespace
-
+// Rebuilds the Select Button's list from the inventory, positioned on the selected item.
 void BuildItemChoices() {
   ItemChoiceList& list = ItemChoices;
   list.count = 0;
   list.entries[list.count++] = 0;
-  if (Game.bombs > 0) list.entries[list.count++] = 1;
-  if (Game.hammers > 0) list.entries[list.count++] = 2;
-  if (Game.boots > 0) list.entries[list.count++] = 3;
+  if (World.bombs > 0) list.entries[list.count++] = 1;
+  if (World.hammers > 0) list.entries[list.count++] = 2;
+  if (World.boots > 0) list.entries[list.count++] = 3;
   list.position = 0;
   for (int i = 0; i < list.count; ++i) {
-    if (list.entries[i] == Game.selectedItem) list.position = i;
+    if (list.entries[i] == World.selectedItem) list.position = i;
   }
 }
+
+}  // namespace
 
 void InputKeyDown(int key) {
   if (Fading || IsIgnoredKey(key)) return;
@@ -228,14 +244,19 @@ void InputStylusUp(int x, int y) {
 void QueueMove(int direction) {
   if (direction == 0 || MoveQueue.command != 0) return;
   MoveQueue.command = direction + (ActionHeld ? kActFlag : 0);
-  MoveQueue.queuedAtTick = CaveTickCount;
+  MoveQueue.queuedAtTick = World.tickCount;
   MoveQueue.lastAcceptedMs = NowMs();
 }
 
+namespace {
+
+// Queues the direction if forced, or if it is the held direction.
 void ContinueMove(int direction, bool forced) {
   if (direction == 0 || (!forced && direction != HeldDirection)) return;
   QueueMove(direction);
 }
+
+}  // namespace
 
 int32_t LastTakenMove;
 
@@ -250,8 +271,8 @@ void ClearMoveQueue() { MoveQueue.command = 0; }
 
 void SteerStart(int x, int y) {
   if (x >= kViewSize || y >= kViewSize) return;  // only touches inside the playfield steer
-  SteerOffset[0] = Cave.heroX - (x + Camera.camX) / kTileSize;
-  SteerOffset[1] = Cave.heroY - (y + Camera.camY) / kTileSize;
+  SteerOffset[0] = World.heroX - (x + Camera.camX) / kTileSize;
+  SteerOffset[1] = World.heroY - (y + Camera.camY) / kTileSize;
   StylusHeld = 1;
 }
 
@@ -268,8 +289,8 @@ void SteerTick() {
   if (!StylusHeld) return;
   // The hero follows the stylus's movement since the touch, in whole cells, along the axis of
   // the larger difference (horizontal on ties).
-  int dx = SteerOffset[0] + StylusCell(StylusX, Camera.camX) - Cave.heroX;
-  int dy = SteerOffset[1] + StylusCell(StylusY, Camera.camY) - Cave.heroY;
+  int dx = SteerOffset[0] + StylusCell(StylusX, Camera.camX) - World.heroX;
+  int dy = SteerOffset[1] + StylusCell(StylusY, Camera.camY) - World.heroY;
   int direction = DirNone;
   if (std::abs(dx) < std::abs(dy)) {
     direction = dy < 0 ? DirUp : DirDown;

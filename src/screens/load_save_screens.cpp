@@ -2,7 +2,7 @@
 // on the world map with its cave rebuilt from the level table; after a save the game goes on where
 // it was (or the leaving that asked for the save goes on).
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screens/anchored_dialog.h"
 #include "screens/cave_frames.h"
 #include "screens/game_progress.h"
@@ -50,7 +50,9 @@ void LoadGameDraw(bool) { DrawSlotScreen("Load Game", kLoadTitleAnchor); }
 void LoadGameTouch(int px, int py) {
   const int slot = TouchedSlot(px, py);
   // An empty slot only clicks.
-  if (slot >= 0 && RestoreGameFromSlot(slot, Game)) {
+  GameBlock block{};
+  if (slot >= 0 && RestoreGameFromSlot(slot, block, Game)) {
+    TakeBlock(block, Game, World);
     SetUpHero(Game.hero);
     BeginCave(true);  // the stored level to start becomes the level and the map stands there
     MapWalkTarget = Game.level;  // the label names the level the hero stands on

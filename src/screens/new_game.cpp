@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"

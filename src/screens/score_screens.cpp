@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "screens/anchored_dialog.h"
 #include "screens/end_of_game.h"

@@ -1,6 +1,6 @@
 #include "screens/screen_looks.h"
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "screens/screen.h"
 

@@ -1,6 +1,6 @@
 // The screen state machine: runs the current screen's branch, keeps the first-frame rule, and
 // carries the return register that every Cancel uses.
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/random.h"
 #include "cave/rotation.h"
 #include "screens/cave_frames.h"
@@ -20,9 +20,7 @@ int32_t PendingWorldLevel;
 
 namespace {
 
-constexpr int kLastLoadingPicture = 2;
-
-void StartScreenDraw(bool) { DrawSurface(0, 0, Images[kLastLoadingPicture]); }
+void StartScreenDraw(bool) { DrawSurface(0, 0, Images[kPictureSecondLoading]); }
 
 struct ScreenBranches {
   void (*draw)(bool first);
@@ -95,7 +93,7 @@ void ScreenStep(int x, int y, bool touched) {
   branches->draw(first);
   if (QuitRequested) return;  // the closing pictures shut the program down: nothing is left to draw on
   if (ShowsStatusBar(CurrentScreen)) {
-    DrawStatusBar(StatusBarLookOf(CurrentScreen));
+    DrawStatusBar(World, Game, StatusBarLookOf(CurrentScreen));
   }
   DrawFocus();
   DrawStoreNotice();
@@ -114,7 +112,7 @@ void GoToScreen(int32_t screen, bool remember) {
 void GoBack() { GoToScreen(ReturnScreen, true); }
 
 void PickNextHeader() {
-  int variant = static_cast<int>(5 * RandomFraction(GameRandom));
+  int variant = static_cast<int>(5 * RandomFraction(MenuRandom));
   NextHeaderVariant = variant == 5 ? 4 : variant;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "kit/kit.h"
 #include "screens/dialogs.h"
 #include "store/save_slots.h"
@@ -25,7 +25,7 @@ void DrawSlotRow(int slot) {
   const int top = RowTop(slot);
   FrameBox(Rect{kSlotRowLeft, top, kSlotRowRight, top + kSlotRowPitch}, kOutlineColour);
   char text[40];
-  GameState stored;
+  GameBlock stored;
   if (!PeekSlotGame(slot, stored)) {
     std::snprintf(text, sizeof text, "Unused %i", slot);
     DrawText(text, kNameX, top + kTextInset, 0);

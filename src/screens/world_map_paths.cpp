@@ -1,7 +1,7 @@
 // Which level a map point picks, which pathways are open, and the way from level to level.
 #include <cstdint>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "kit/ticks.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"

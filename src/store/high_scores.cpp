@@ -69,7 +69,7 @@ bool SaveHighScores() {
   return SaveStoredBlock(kHighScoresFile, block, sizeof(HighScores));
 }
 
-bool SubmitScore(const GameState& game) {
+bool SubmitScore(const Campaign& game) {
   const int32_t score = game.score;
   const uint32_t gameId = static_cast<uint32_t>(game.gameId);
   HighScoreEntry* entries = HighScores.entries;

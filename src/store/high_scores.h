@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct GameState;
+struct Campaign;
 
 constexpr int kHighScoreCount = 8;
 constexpr int kHighScoreNameSize = 12;
@@ -35,7 +35,7 @@ bool LoadHighScores();
 bool SaveHighScores();
 // Offers a game (its gameId, playerName and score) to the table. True when the table changed;
 // all three stored files have then been saved.
-bool SubmitScore(const GameState& game);
+bool SubmitScore(const Campaign& game);
 
 // The identifier of a game started now, from the local date and time.
 uint32_t MakeGameId();

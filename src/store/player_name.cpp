@@ -12,7 +12,7 @@
 
 namespace {
 
-static_assert(sizeof(GameState::playerName) == kPlayerNameBytes);
+static_assert(sizeof(Campaign::playerName) == kPlayerNameBytes);
 
 constexpr size_t kKeySize = 28;    // the key path and its terminator
 constexpr size_t kValueNameSize = 13;
@@ -74,7 +74,7 @@ bool ReadNameValue(const RegistryFile& file, char* name) {
 
 }  // namespace
 
-void LoadPlayerName(GameState& game) {
+void LoadPlayerName(Campaign& game) {
   std::memset(game.playerName, 0, sizeof(game.playerName));
   RegistryFile file{};
   const bool exists = ReadRegistryFile(file);
@@ -95,7 +95,7 @@ void LoadPlayerName(GameState& game) {
   WriteRegistryFile(reinterpret_cast<const uint8_t*>(game.playerName), true);
 }
 
-void SavePlayerName(const GameState& game) {
+void SavePlayerName(const Campaign& game) {
   RegistryFile file{};
   if (!ReadRegistryFile(file)) return;  // no key: nothing is saved
   WriteRegistryFile(reinterpret_cast<const uint8_t*>(game.playerName), false);

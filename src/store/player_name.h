@@ -8,7 +8,7 @@
 //     value name, NUL-terminated        "szPlayerName"
 //     type, 4 bytes                     1 (a string value)
 //     data length, 4 bytes              16
-//     data                              the 16 bytes of GameState::playerName, unconverted
+//     data                              the 16 bytes of Campaign::playerName, unconverted
 // A file holding only the key path is a key without the value. Any other file that does not hold
 // the value exactly as written here is damaged: it is set aside as registry.dat.bad (see
 // store_guard.h) and the key is made anew.
@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-struct GameState;
+struct Campaign;
 
 constexpr const char* kRegistryFileName = "registry.dat";
 constexpr const char* kPlayerNameKey = "SOFTWARE\\Korvane\\DelversV10";
@@ -28,9 +28,9 @@ constexpr uint32_t kPlayerNameBytes = 16;
 // name into it. When the value is missing or cannot be read (the wrong type or length, or a name
 // without its terminator), the empty name is written as the value. When the key cannot be
 // created, nothing is stored and the name stays empty. A name longer than 10 characters is cut.
-void LoadPlayerName(GameState& game);
+void LoadPlayerName(Campaign& game);
 // Writes the game's playerName as the value, when the key exists; silently nothing otherwise.
-void SavePlayerName(const GameState& game);
+void SavePlayerName(const Campaign& game);
 // True for "TOBIN" and "JUNIPER", the names a game takes when the player gave none; the name
 // screen does not save those.
 bool IsStandInName(const char* name);

@@ -18,7 +18,7 @@ bool LevelInRange(int32_t level) { return level >= 0 && level < kLevelsPerGame; 
 // The fields of a stored game that later index the game's tables.
 bool SlotPlayable(const SaveSlot& slot) {
   if (slot.used != 1) return false;
-  GameState game{};
+  GameBlock game{};
   std::memcpy(&game, slot.game, kGameBlockSize);
   return (game.hero == 0 || game.hero == 1) && LevelInRange(game.level) &&
          LevelInRange(game.levelToStart) &&
@@ -44,16 +44,16 @@ bool SaveSaveSlots() {
   return SaveStoredBlock(kSaveSlotsFile, block, sizeof(SaveSlots));
 }
 
-bool StoreGameInSlot(int slot, const GameState& game) {
+bool StoreGameInSlot(int slot, const GameBlock& block, const Campaign& progress) {
   if (!SlotInRange(slot)) return false;
   SaveSlot& stored = SaveSlots.slots[slot];
   const SaveSlot before = stored;
   stored.used = 1;
-  std::memcpy(stored.game, &game, kGameBlockSize);
-  std::memcpy(stored.unlocked, game.unlocked, kProgressBytes);
-  std::memcpy(stored.allDiamonds, game.allDiamonds, kProgressBytes);
-  std::memcpy(stored.completed, game.completed, kProgressBytes);
-  std::memcpy(stored.hintShown, game.hintShown, kProgressBytes);
+  std::memcpy(stored.game, &block, kGameBlockSize);
+  std::memcpy(stored.unlocked, progress.unlocked, kProgressBytes);
+  std::memcpy(stored.allDiamonds, progress.allDiamonds, kProgressBytes);
+  std::memcpy(stored.completed, progress.completed, kProgressBytes);
+  std::memcpy(stored.hintShown, progress.hintShown, kProgressBytes);
   // The slot list must show what is on disk: a slot that could not be written stays as it was.
   if (!SaveSaveSlots()) {
     stored = before;
@@ -64,21 +64,21 @@ bool StoreGameInSlot(int slot, const GameState& game) {
   return true;
 }
 
-bool RestoreGameFromSlot(int slot, GameState& game) {
+bool RestoreGameFromSlot(int slot, GameBlock& block, Campaign& progress) {
   if (!SlotInRange(slot) || !SlotPlayable(SaveSlots.slots[slot])) return false;
   const SaveSlot& stored = SaveSlots.slots[slot];
-  std::memcpy(&game, stored.game, kGameBlockSize);
-  std::memcpy(game.unlocked, stored.unlocked, kProgressBytes);
-  std::memcpy(game.allDiamonds, stored.allDiamonds, kProgressBytes);
-  std::memcpy(game.completed, stored.completed, kProgressBytes);
-  std::memcpy(game.hintShown, stored.hintShown, kProgressBytes);
+  std::memcpy(&block, stored.game, kGameBlockSize);
+  std::memcpy(progress.unlocked, stored.unlocked, kProgressBytes);
+  std::memcpy(progress.allDiamonds, stored.allDiamonds, kProgressBytes);
+  std::memcpy(progress.completed, stored.completed, kProgressBytes);
+  std::memcpy(progress.hintShown, stored.hintShown, kProgressBytes);
   return true;
 }
 
 bool SlotUsed(int slot) { return SlotInRange(slot) && SaveSlots.slots[slot].used != 0; }
 
-bool PeekSlotGame(int slot, GameState& out) {
-  out = GameState{};
+bool PeekSlotGame(int slot, GameBlock& out) {
+  out = GameBlock{};
   if (!SlotUsed(slot)) return false;
   std::memcpy(&out, SaveSlots.slots[slot].game, kGameBlockSize);
   return true;

@@ -12,7 +12,7 @@ constexpr int kProgressBytes = kProgressBits / 8;
 struct SaveSlot {
   uint8_t used;  // 1 when the slot holds a game
   uint8_t padding[3];  // never written by the game
-  uint8_t game[kGameBlockSize];  // GameState from gameId to selectedItem, byte for byte
+  uint8_t game[kGameBlockSize];  // GameBlock, byte for byte
   uint8_t unlocked[kProgressBytes];
   uint8_t allDiamonds[kProgressBytes];
   uint8_t completed[kProgressBytes];
@@ -40,14 +40,14 @@ bool SaveSaveSlots();
 // Saves the game into slot 0 to 7 and writes all three stored files. False for a slot
 // number out of range, or when saveslots.pdb could not be written: the slot then keeps what it
 // held before, as the file does.
-bool StoreGameInSlot(int slot, const GameState& game);
-// Copies a used slot's game and progress sets back over `game`; false (nothing changed) when the
-// slot is out of range, empty or unplayable. The load screen then sets up the hero's level order
+bool StoreGameInSlot(int slot, const GameBlock& block, const Campaign& progress);
+// Copies a used slot's game block into `block` and its progress sets over those of `progress`;
+// false (nothing changed) when the slot is out of range, empty or unplayable. The load screen then sets up the hero's level order
 // and map and restarts the cave, which is rebuilt from the level table, not restored.
-bool RestoreGameFromSlot(int slot, GameState& game);
+bool RestoreGameFromSlot(int slot, GameBlock& block, Campaign& progress);
 
 // True when the slot holds a game.
 bool SlotUsed(int slot);
-// The slot's stored game block laid over a zeroed GameState, for showing its name, lives and
+// The slot's stored game block (zeroed for an empty slot), for showing its name, lives and
 // score; false for an empty slot.
-bool PeekSlotGame(int slot, GameState& out);
+bool PeekSlotGame(int slot, GameBlock& out);

@@ -12,12 +12,12 @@ int32_t ClampCamera(int32_t v, int32_t max) {
   return v;
 }
 
-void FitCameraToCave() {
+void FitCameraToCave(const CaveWorld& world) {
   PlayfieldCamera& c = Camera;
-  c.maxCamX = (Cave.width - 10) * kTileSize < 0 ? 0 : (Cave.width - 10) * kTileSize;
-  c.maxCamY = (Cave.height - 10) * kTileSize < 0 ? 0 : (Cave.height - 10) * kTileSize;
-  c.camX = ClampCamera(Cave.heroX * kTileSize - DisplayWidth() / 2, c.maxCamX);
-  c.camY = ClampCamera(Cave.heroY * kTileSize - DisplayHeight() / 2, c.maxCamY);
+  c.maxCamX = (world.width - 10) * kTileSize < 0 ? 0 : (world.width - 10) * kTileSize;
+  c.maxCamY = (world.height - 10) * kTileSize < 0 ? 0 : (world.height - 10) * kTileSize;
+  c.camX = ClampCamera(world.heroX * kTileSize - DisplayWidth() / 2, c.maxCamX);
+  c.camY = ClampCamera(world.heroY * kTileSize - DisplayHeight() / 2, c.maxCamY);
   c.scrollState = NotScrolling;
   c.targetX = c.camX;
   c.targetY = c.camY;
@@ -48,20 +48,20 @@ void TurnCamera(bool clockwise) {
 }
 
 
-void ScrollTrigger() {
+void ScrollTrigger(const CaveWorld& world) {
   if (Camera.scrollState != NotScrolling) return;
   constexpr int kStep = 2 * kTileSize;
   PlayfieldCamera& c = Camera;
-  if (Cave.heroX < c.camX / kTileSize + 3 && c.camX > 0) {
+  if (world.heroX < c.camX / kTileSize + 3 && c.camX > 0) {
     c.scrollState = ScrollingLeft;
     c.targetX = c.camX - kStep < 0 ? 0 : c.camX - kStep;
-  } else if (Cave.heroX > (c.camX + kViewSize) / kTileSize - 4 && c.camX < c.maxCamX) {
+  } else if (world.heroX > (c.camX + kViewSize) / kTileSize - 4 && c.camX < c.maxCamX) {
     c.scrollState = ScrollingRight;
     c.targetX = c.camX + kStep > c.maxCamX ? c.maxCamX : c.camX + kStep;
-  } else if (Cave.heroY < c.camY / kTileSize + 3 && c.camY > 0) {
+  } else if (world.heroY < c.camY / kTileSize + 3 && c.camY > 0) {
     c.scrollState = ScrollingUp;
     c.targetY = c.camY - kStep < 0 ? 0 : c.camY - kStep;
-  } else if (Cave.heroY > (c.camY + kViewSize) / kTileSize - 4 && c.camY < c.maxCamY) {
+  } else if (world.heroY > (c.camY + kViewSize) / kTileSize - 4 && c.camY < c.maxCamY) {
     c.scrollState = ScrollingDown;
     c.targetY = c.camY + kStep > c.maxCamY ? c.maxCamY : c.camY + kStep;
   }

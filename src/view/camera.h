@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cave/cave_world.h"
+
 constexpr int kTileSize = 24;
 constexpr int kViewSize = 240;  // the playfield square, 10 x 10 cells
 
@@ -19,12 +21,12 @@ struct PlayfieldCamera {
 extern PlayfieldCamera Camera;
 
 // At a cave start: the limits of the new cave's size, and the view centred on the hero.
-void FitCameraToCave();
+void FitCameraToCave(const CaveWorld& world);
 // After the cave was rebuilt a quarter turn: the view turns with it.
 void TurnCamera(bool clockwise);
 // After a walk attempt: starts a two-cell scroll when the hero is within three cells of an edge
 // of the view (one axis at a time, only when no scroll runs).
-void ScrollTrigger();
+void ScrollTrigger(const CaveWorld& world);
 // Once per frame: moves a running scroll on by one pixel per 8 ms.
 void ScrollStep();
 // Clamps v to 0 .. max (max itself not below 0).

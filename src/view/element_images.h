@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cave/cave_world.h"
+
 constexpr int kElementImageCount = 58;  // element codes 0 to 57
 
 extern int32_t ElementImage[kElementImageCount];
@@ -18,4 +20,4 @@ int32_t TileSetBase(int tileSet);
 void SetElementTileSet(int tileSet, int hero);
 
 // Runs at the end of every cave start: the cave's tile set and the game's hero.
-void PointElementImagesAtCave();
+void PointElementImagesAtCave(const CaveWorld& world, int hero);

@@ -59,12 +59,12 @@ void DrawInSquare(int x, int y, const Surface* picture, Rect source) {
   DrawSurface(x, y, picture, &source);
 }
 
-bool InCave(int x, int y) { return x >= 0 && y >= 0 && x < Cave.width && y < Cave.height; }
+bool InCave(const CaveWorld& world, int x, int y) { return x >= 0 && y >= 0 && x < world.width && y < world.height; }
 
 // The code of a cell as the view sees it: Empty outside the cave.
-int CodeAt(int x, int y) {
-  if (!InCave(x, y)) return Empty;
-  return ValueAt(Cave.cells, CellIndex(x, y));
+int CodeAt(const CaveWorld& world, int x, int y) {
+  if (!InCave(world, x, y)) return Empty;
+  return ValueAt(world.cells, CellIndex(world, x, y));
 }
 
 bool IsGlittering(int code) {
@@ -90,7 +90,7 @@ void DrawBackground(int camX, int camY) {
 }
 
 // Dirt is one texture fixed to the cave, with a rim on each side that borders something else.
-void DrawDirt(int cellX, int cellY, int x, int y) {
+void DrawDirt(const CaveWorld& world, int cellX, int cellY, int x, int y) {
   if (x >= kViewSize || y >= kViewSize || x + kTileSize <= 0 || y + kTileSize <= 0) return;
   const int sx = Mod(cellX * kTileSize, kTexture), sy = Mod(cellY * kTileSize, kTexture);
   Rect source{sx, sy, sx + kTileSize, sy + kTileSize};
@@ -98,10 +98,10 @@ void DrawDirt(int cellX, int cellY, int x, int y) {
   if (y + kTileSize > kViewSize) source.bottom = sy + kViewSize - y;
   DrawSurface(x, y, Picture(ElementImage[Dirt]), &source);
   const Surface* rim = Picture(ElementImage[Dirt] + 1);
-  if (CodeAt(cellX - 1, cellY) != Dirt) DrawTileEdge(x, y, rim, TileLeft, source);
-  if (CodeAt(cellX + 1, cellY) != Dirt) DrawTileEdge(x, y, rim, TileRight, source);
-  if (CodeAt(cellX, cellY - 1) != Dirt) DrawTileEdge(x, y, rim, TileTop, source);
-  if (CodeAt(cellX, cellY + 1) != Dirt) DrawTileEdge(x, y, rim, TileBottom, source);
+  if (CodeAt(world, cellX - 1, cellY) != Dirt) DrawTileEdge(x, y, rim, TileLeft, source);
+  if (CodeAt(world, cellX + 1, cellY) != Dirt) DrawTileEdge(x, y, rim, TileRight, source);
+  if (CodeAt(world, cellX, cellY - 1) != Dirt) DrawTileEdge(x, y, rim, TileTop, source);
+  if (CodeAt(world, cellX, cellY + 1) != Dirt) DrawTileEdge(x, y, rim, TileBottom, source);
 }
 
 // Glittering items count the ones met so far in this drawing, so neighbours glitter out of step.
@@ -112,9 +112,9 @@ struct DrawPass {
 
 // What moved into the cell during the last tick, as the cell's picture slides or animates by it.
 // The hero slides the way its pose says, whatever the tick left in its cell.
-int MotionOf(int code, int cellIndex) { return code == Hero ? HeroPose : Cave.motion[cellIndex]; }
+int MotionOf(const CaveWorld& world, int code, int cellIndex) { return code == Hero ? world.heroPose : world.motion[cellIndex]; }
 
-void DrawObject(int code, int motion, int x, int y, DrawPass& pass) {
+void DrawObject(const CaveWorld& world, int code, int motion, int x, int y, DrawPass& pass) {
   if (code >= kElementImageCount) return;  // a damaged cave's unknown code has no picture
   const SubTickClock& t = SubTicks;
   int frame = 0;
@@ -128,7 +128,7 @@ void DrawObject(int code, int motion, int x, int y, DrawPass& pass) {
                        : 0;
     if (pass.countGlitter) ++pass.glitterCount;
   } else if (code == Hero) {
-    frame = HeroFrame();
+    frame = HeroFrame(world);
   } else if (code == Explosion) {
     frame = t.step8;
   } else if (ElementFrames[code] == 4) {
@@ -157,23 +157,23 @@ void DrawObject(int code, int motion, int x, int y, DrawPass& pass) {
 }
 
 // After walking into the exit the hero is no longer in the grid but still finishes its step.
-void DrawExitedHero() {
+void DrawExitedHero(const CaveWorld& world) {
   const int o = SubTicks.slide < 0 ? 0 : SubTicks.slide;
   int dx = 0, dy = 0;
-  switch (HeroPose) {
+  switch (world.heroPose) {
     case DirLeft: dx = o; break;
     case DirRight: dx = -o; break;
     case DirUp: dy = o; break;
     case DirDown: dy = -o; break;
     default: break;
   }
-  const int x = Cave.heroX * kTileSize - Camera.camX, y = Cave.heroY * kTileSize - Camera.camY;
-  DrawInSquare(x + dx, y + dy, Picture(ElementImage[Hero] + HeroFrame()), Rect{0, 0, kTileSize, kTileSize});
+  const int x = world.heroX * kTileSize - Camera.camX, y = world.heroY * kTileSize - Camera.camY;
+  DrawInSquare(x + dx, y + dy, Picture(ElementImage[Hero] + HeroFrame(world)), Rect{0, 0, kTileSize, kTileSize});
 }
 
-void DrawTurning() {
+void DrawTurning(const CaveWorld& world) {
   FillSurface(0);
-  DrawSurfaceRotated(kViewSize / 2, kViewSize / 2, static_cast<float>(Game.turnAngle) * kRadiansPerDegree,
+  DrawSurfaceRotated(kViewSize / 2, kViewSize / 2, static_cast<float>(world.turnAngle) * kRadiansPerDegree,
                      EffectSurface);
 }
 
@@ -187,11 +187,11 @@ int32_t HeroFrameOf(int pose, int step8) {
   return kPoseAnimation[animation] + step8;
 }
 
-int32_t HeroFrame() { return HeroFrameOf(HeroPose, SubTicks.step8); }
+int32_t HeroFrame(const CaveWorld& world) { return HeroFrameOf(world.heroPose, SubTicks.step8); }
 
-void DrawPlayfield(PlayfieldLook look) {
-  if (Game.turnAngle != 0) {
-    DrawTurning();
+void DrawPlayfield(const CaveWorld& world, PlayfieldLook look) {
+  if (world.turnAngle != 0) {
+    DrawTurning(world);
     return;
   }
   const int camX = Camera.camX, camY = Camera.camY;
@@ -205,19 +205,19 @@ void DrawPlayfield(PlayfieldLook look) {
   for (int r = -1; r <= lastRow; ++r) {
     for (int c = -1; c <= lastCol; ++c) {
       const int cellX = firstCol + c, cellY = firstRow + r;
-      const int code = CodeAt(cellX, cellY);
+      const int code = CodeAt(world, cellX, cellY);
       if (code == Empty) continue;
       const int x = c * kTileSize - remX, y = r * kTileSize - remY;
       if (code == Dirt) {
-        DrawDirt(cellX, cellY, x, y);
+        DrawDirt(world, cellX, cellY, x, y);
       } else {
-        DrawObject(code, MotionOf(code, CellIndex(cellX, cellY)), x, y, pass);
+        DrawObject(world, code, MotionOf(world, code, CellIndex(world, cellX, cellY)), x, y, pass);
       }
     }
   }
-  if (Cave.heroExited) DrawExitedHero();
-  if (look.messages) DrawCaveMessages();
-  if (look.lossMessage) DrawLossMessage();
+  if (world.heroExited) DrawExitedHero(world);
+  if (look.messages) DrawCaveMessages(world);
+  if (look.lossMessage) DrawLossMessage(world);
 }
 
 void SnapshotPlayfield() {

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
+#include "cave/cave_world.h"
+
 // Offset of the hero's picture from the first of its 128: the pose's animation (the 128 bit
 // ignored) plus step8; a still 0 for standing and any pose without an animation.
 int32_t HeroFrameOf(int pose, int step8);
-// For the current HeroPose and sub-tick counters.
-int32_t HeroFrame();
+// For the world's hero pose and the sub-tick counters.
+int32_t HeroFrame(const CaveWorld& world);
 
 // What the screen showing the cave adds to it.
 struct PlayfieldLook {
@@ -19,8 +21,8 @@ struct PlayfieldLook {
 
 // Draws the view for this frame into the current target: background, cells, the hero after it
 // left through the exit, and the messages if the look asks for them; during a turn, the spinning
-// snapshot on black instead. Reads the cave, never writes it.
-void DrawPlayfield(PlayfieldLook look);
+// snapshot on black instead. Reads the world, never writes it.
+void DrawPlayfield(const CaveWorld& world, PlayfieldLook look);
 
 // Copies the playfield square of the current target (the last frame drawn) into EffectSurface,
 // the picture that spins while the cave turns.

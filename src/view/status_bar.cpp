@@ -1,17 +1,12 @@
 #include "view/status_bar.h"
 
 #include "cave/game_state.h"
-#include "cave/level_rules.h"
 #include "data/level_table.h"
 #include "kit/kit.h"
 #include "view/view_state.h"
 
 namespace {
 
-constexpr int kBarPicture = 3;
-constexpr int kHighlightedIcons = 3;  // + slot 1 bomb, 2 hammer, 3 boot: pictures 4, 5, 6
-constexpr int kSmallDigits = 563;     // 7 x 7 glyphs, '0' to '9' then ':'
-constexpr int kLargeDigits = 564;     // 12 x 12 glyphs
 constexpr int kNumberCount = 10;
 constexpr int kSlotCount = 3;
 
@@ -78,14 +73,14 @@ Box MenuButton() {
 void RestoreBar(int x, int y, int w, int h) {
   const Point origin = BarOrigin();
   const Rect source{x, y, x + w, y + h};
-  DrawSurface(origin.x + x, origin.y + y, Images[kBarPicture], &source);
+  DrawSurface(origin.x + x, origin.y + y, Images[kPictureStatusBar], &source);
 }
 
 int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
 
 // The value of number i as cached (see BarCache).
-int32_t CachedForm(int i, const StatusBarLook& look) {
-  const bool firstWorldCounters = InFirstWorld() && !look.gameTotals;
+int32_t CachedForm(const CaveWorld& world, const Campaign& campaign, int i, const StatusBarLook& look) {
+  const bool firstWorldCounters = InFirstWorld(campaign.levelToStart) && !look.gameTotals;
   // A cave not begun yet: its clock and the diamonds it asks for, and empty hands.
   if (look.levelAhead != nullptr && i >= 2) {
     if (i == 2) return NotNegative(look.levelAhead->timeLimit);
@@ -93,18 +88,18 @@ int32_t CachedForm(int i, const StatusBarLook& look) {
     return 0;
   }
   switch (i) {
-    case 0: return NotNegative(firstWorldCounters ? Game.firstWorldScore : Game.score);
-    case 1: return NotNegative(firstWorldCounters ? Game.firstWorldLives : Game.lives);
-    case 2: return NotNegative(Game.timeLeft);
+    case 0: return NotNegative(firstWorldCounters ? world.score : campaign.score);
+    case 1: return NotNegative(firstWorldCounters ? world.lives : campaign.lives);
+    case 2: return NotNegative(world.timeLeft);
     case 3: {
-      if (Game.diamondsNeeded != 0) return NotNegative(Game.diamondsNeeded);
+      if (world.diamondsNeeded != 0) return NotNegative(world.diamondsNeeded);
       const int32_t total = CurrentLevel ? CurrentLevel->diamondsTotal : 0;
-      return -1 - NotNegative(total - Game.diamondsCollected);  // shown with ':' in front
+      return -1 - NotNegative(total - world.diamondsCollected);  // shown with ':' in front
     }
-    case 4: return NotNegative(Game.bombs);
-    case 5: return NotNegative(Game.hammers);
-    case 6: return NotNegative(Game.boots);
-    default: return NotNegative(Game.keys[i - 7]);
+    case 4: return NotNegative(world.bombs);
+    case 5: return NotNegative(world.hammers);
+    case 6: return NotNegative(world.boots);
+    default: return NotNegative(world.keys[i - 7]);
   }
 }
 
@@ -137,7 +132,7 @@ void DrawNumber(int i, int32_t cached) {
     RestoreBar(at.x + 4, at.y, 42, 7);
   }
   const Point origin = BarOrigin();
-  const Surface* strip = Images[large ? kLargeDigits : kSmallDigits];
+  const Surface* strip = Images[large ? kPictureLargeDigits : kPictureSmallDigits];
   char text[12];
   const int length = Format(cached, text);
   for (int c = 0; c < length; ++c) {
@@ -147,8 +142,8 @@ void DrawNumber(int i, int32_t cached) {
   }
 }
 
-void DrawSelection(bool full) {
-  const int selected = Game.selectedItem;
+void DrawSelection(const CaveWorld& world, bool full) {
+  const int selected = world.selectedItem;
   const Point* slots = InLandscape() ? kSlotLandscape : kSlotPortrait;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (slot != selected && !full) RestoreBar(slots[slot - 1].x, slots[slot - 1].y, kSlotWidth, kSlotHeight);
@@ -156,27 +151,27 @@ void DrawSelection(bool full) {
   if (selected >= 1 && selected <= kSlotCount) {  // the selected slot last, over its neighbours
     const Point origin = BarOrigin();
     const Point at = slots[selected - 1];
-    DrawSurface(origin.x + at.x, origin.y + at.y, Images[kHighlightedIcons + selected]);
+    DrawSurface(origin.x + at.x, origin.y + at.y, Images[kPictureHighlightedBomb + selected - 1]);
   }
   Cache.selectedItem = selected;
 }
 
 }  // namespace
 
-void DrawStatusBar(StatusBarLook look) {
-  const bool full = FullRedraw != 0 || Game.turnAngle != 0 || !look.onlyChanges;
+void DrawStatusBar(const CaveWorld& world, const Campaign& campaign, StatusBarLook look) {
+  const bool full = FullRedraw != 0 || world.turnAngle != 0 || !look.onlyChanges;
   if (full) {
     const Point origin = BarOrigin();
-    DrawSurface(origin.x, origin.y, Images[kBarPicture]);
+    DrawSurface(origin.x, origin.y, Images[kPictureStatusBar]);
   }
   if (look.numbers) {
     for (int i = 0; i < kNumberCount; ++i) {
-      const int32_t value = CachedForm(i, look);
+      const int32_t value = CachedForm(world, campaign, i, look);
       if (full || value != Cache.numbers[i]) DrawNumber(i, value);
       Cache.numbers[i] = value;
     }
   }
-  if (full || Game.selectedItem != Cache.selectedItem) DrawSelection(full);
+  if (full || world.selectedItem != Cache.selectedItem) DrawSelection(world, full);
 }
 
 StatusBarHit StatusBarHitAt(int x, int y) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "cave/cave_world.h"
+#include "cave/game_state.h"
+
 struct LevelInfo;
 
 // How the screen being drawn shows the bar.
@@ -20,9 +23,9 @@ struct StatusBarLook {
 // Draws the bar into the current target. The whole bar is repainted on a full redraw (FullRedraw
 // set, a turn running, or a look that does not ask for only the changes); otherwise only the
 // numbers and the selection that changed since the last drawing.
-void DrawStatusBar(StatusBarLook look);
+void DrawStatusBar(const CaveWorld& world, const Campaign& campaign, StatusBarLook look);
 
-// What a touch on the bar hit. The three inventory icons are numbered as Game.selectedItem
+// What a touch on the bar hit. The three inventory icons are numbered as the world's selectedItem
 // numbers their items; None is anywhere else in the bar.
 enum class StatusBarHit : uint8_t { None = 0, Bomb = 1, Hammer = 2, Boot = 3, Menu, Skull, Hint };
 

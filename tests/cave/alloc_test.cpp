@@ -46,7 +46,7 @@ std::string LargestCave() {
 TEST_F(AllocationTest, LargestCaveTicksWithoutAllocating) {
   std::string grid = LargestCave();
   Play(grid.c_str());
-  ASSERT_EQ(Cave.width * (Cave.height + 1), kCaveCells);
+  ASSERT_EQ(World.width * (World.height + 1), kCaveCells);
   Tick();  // the first tick may meet lazily created things outside the cave code
   allocations = 0;
   countingAllocations = true;

@@ -53,20 +53,20 @@ TEST_F(CameraTest, OneAxisAtATimeAndOnlyWhenIdle) {
   Square(30, 15, 15);
   Camera.camX = 240;
   Camera.camY = 240;
-  Cave.heroX = 12;
-  Cave.heroY = 12;  // in the third column and the third row at once
-  ScrollTrigger();
+  World.heroX = 12;
+  World.heroY = 12;  // in the third column and the third row at once
+  ScrollTrigger(World);
   EXPECT_EQ(Camera.scrollState, ScrollingLeft);
-  Cave.heroX = 18;
-  ScrollTrigger();
+  World.heroX = 18;
+  ScrollTrigger(World);
   EXPECT_EQ(Camera.scrollState, ScrollingLeft) << "a running scroll is not replaced";
 }
 
 TEST_F(CameraTest, ScrollRightStopsAtTheLargestCameraPosition) {
   Square(30, 15, 15);
   Camera.camX = Camera.maxCamX - 24;
-  Cave.heroX = 27;
-  ScrollTrigger();
+  World.heroX = 27;
+  ScrollTrigger(World);
   EXPECT_EQ(Camera.scrollState, ScrollingRight);
   EXPECT_EQ(Camera.targetX, Camera.maxCamX);
 }
@@ -75,8 +75,8 @@ TEST_F(CameraTest, SmallCaveNeverScrolls) {
   Square(10, 1, 1);
   for (int i = 0; i < 8; ++i) Walk(DirRight);
   for (int i = 0; i < 8; ++i) Walk(DirDown);
-  EXPECT_EQ(Cave.heroX, 8);
-  EXPECT_EQ(Cave.heroY, 8);
+  EXPECT_EQ(World.heroX, 8);
+  EXPECT_EQ(World.heroY, 8);
   EXPECT_EQ(Camera.scrollState, NotScrolling);
   EXPECT_EQ(Camera.camX, 0);
   EXPECT_EQ(Camera.camY, 0);

@@ -23,8 +23,8 @@ std::string Rows(const char* grid) {
 
 void CaveTest::SetUp() {
   ResetCaveScreens();
-  ResetPlayState(1);
-  ClearSoundTrail();  // each test hears only its own sounds
+  ResetPlayState(World, Game, 1);
+  ClearSoundTrail(World);  // each test hears only its own sounds
 }
 
 void CaveTest::TearDown() { CurrentLevel = nullptr; }
@@ -62,13 +62,13 @@ void CaveTest::Play(const char* grid, const LevelRules& rules, bool bornByTick) 
   for (int i = 0; i < kLevelsPerGame; ++i) LevelOrder[i] = 0;
   Game.levelToStart = rules.levelIndex;
   bool hasHero = rows.find('"') != std::string::npos;
-  if (!hasHero) Cave.heroX = Cave.heroY = -100;  // far from every explosion
+  if (!hasHero) World.heroX = World.heroY = -100;  // far from every explosion
   BeginCave(true);
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   if (hasHero && !bornByTick) {
-    int hero = CellIndex(Cave.heroX, Cave.heroY);
-    Cave.cells[hero] = Cave.prevCells[hero] = Hero;
-    Cave.attr[hero] = 0;
+    int hero = CellIndex(World, World.heroX, World.heroY);
+    World.cells[hero] = World.prevCells[hero] = Hero;
+    World.attr[hero] = 0;
   }
 }
 
@@ -78,35 +78,35 @@ void CaveTest::Advance(int ms) {
 }
 
 void CaveTest::CarryOut() {
-  reported_ = TakeCaveEvents();
+  reported_ = TakeCaveEvents(World);
   ApplyCaveEvents(reported_);
 }
 
 void CaveTest::TickAfter(int ms) {
   Advance(ms);
-  reported_ = CaveTick(TakeTickInput());
+  reported_ = CaveTick(World, TakeTickInput());
   ApplyCaveEvents(reported_);
-  ActedThisTick = false;
+  World.actedThisTick = false;
 }
 
 void CaveTest::Tick(int count) {
   for (int i = 0; i < count; ++i) TickAfter(200);
 }
 
-char CaveTest::At(int x, int y) const { return static_cast<char>(Cave.cells[CellIndex(x, y)] + 32); }
+char CaveTest::At(int x, int y) const { return static_cast<char>(World.cells[CellIndex(World, x, y)] + 32); }
 
 void CaveTest::Set(int x, int y, char c) {
-  Cave.cells[CellIndex(x, y)] = static_cast<uint8_t>(c - 32);
+  World.cells[CellIndex(World, x, y)] = static_cast<uint8_t>(c - 32);
   Rest(x, y);
 }
 
-void CaveTest::Rest(int x, int y) { Cave.prevCells[CellIndex(x, y)] = Cave.cells[CellIndex(x, y)]; }
+void CaveTest::Rest(int x, int y) { World.prevCells[CellIndex(World, x, y)] = World.cells[CellIndex(World, x, y)]; }
 
 std::string CaveTest::Grid() const {
   std::string s;
-  for (int y = 0; y < Cave.height; ++y) {
+  for (int y = 0; y < World.height; ++y) {
     if (y > 0) s += '\n';
-    for (int x = 0; x < Cave.width; ++x) s += At(x, y);
+    for (int x = 0; x < World.width; ++x) s += At(x, y);
   }
   return s;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/tick.h"
 #include "data/level_table.h"
 

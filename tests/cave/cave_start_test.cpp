@@ -24,19 +24,19 @@ TEST_F(CaveStartTest, CharactersAreCodesPlusThirtyTwo) {
     uint8_t code;
   } expected[] = {{1, 1, Empty}, {2, 1, Dirt}, {4, 1, ExitClosed}, {5, 1, Diamond},
                   {1, 2, Boulder}, {2, 2, WanderCreature}, {0, 0, SteelWall1}};
-  for (const auto& e : expected) EXPECT_EQ(Cave.cells[CellIndex(e.x, e.y)], e.code) << e.x << "," << e.y;
-  EXPECT_EQ(Cave.prevCells[CellIndex(3, 1)], HeroStart) << "prevCells hold the decoded grid";
-  EXPECT_EQ(Cave.cells[CellIndex(3, 1)], Explosion) << "the hero is born out of an explosion";
-  EXPECT_EQ(Cave.attr[CellIndex(3, 1)], 17);
-  EXPECT_EQ(Cave.exitX, 4);
-  EXPECT_EQ(Cave.exitY, 1);
-  for (int x = 0; x < 7; ++x) EXPECT_EQ(Cave.cells[CellIndex(x, 4)], Empty) << "the row under the cave";
+  for (const auto& e : expected) EXPECT_EQ(World.cells[CellIndex(World, e.x, e.y)], e.code) << e.x << "," << e.y;
+  EXPECT_EQ(World.prevCells[CellIndex(World, 3, 1)], HeroStart) << "prevCells hold the decoded grid";
+  EXPECT_EQ(World.cells[CellIndex(World, 3, 1)], Explosion) << "the hero is born out of an explosion";
+  EXPECT_EQ(World.attr[CellIndex(World, 3, 1)], 17);
+  EXPECT_EQ(World.exitX, 4);
+  EXPECT_EQ(World.exitY, 1);
+  for (int x = 0; x < 7; ++x) EXPECT_EQ(World.cells[CellIndex(World, x, 4)], Empty) << "the row under the cave";
 }
 
 TEST_F(CaveStartTest, FirstHeroStartWinsTheSecondActsAsAWall) {
   Play("\n******\n*\" \"!*\n******", {}, true);
-  EXPECT_EQ(Cave.heroX, 1);
-  EXPECT_EQ(Cave.cells[CellIndex(3, 1)], HeroStart);
+  EXPECT_EQ(World.heroX, 1);
+  EXPECT_EQ(World.cells[CellIndex(World, 3, 1)], HeroStart);
   Tick(2);
   EXPECT_EQ(At(3, 1), '"');
 }
@@ -45,22 +45,22 @@ TEST_F(CaveStartTest, ResetsThePerCaveCounters) {
   LevelRules rules;
   rules.timeLimit = 77;
   rules.diamondsNeeded = 9;
-  Game.keys[2] = 1;
-  Game.bombs = Game.hammers = Game.boots = 2;
-  Game.selectedItem = 1;
-  Game.reversedControls = 1;
-  Game.freezeLeft = 3;
-  Game.turnAngle = 40;
-  Game.firstWorldScore = 33;
+  World.keys[2] = 1;
+  World.bombs = World.hammers = World.boots = 2;
+  World.selectedItem = 1;
+  World.reversedControls = 1;
+  World.freezeLeft = 3;
+  World.turnAngle = 40;
+  World.score = 33;
   MoveQueue.command = DirLeft;
   DirectionBits = HeadLeft;
   Play("\n*****\n*\"!#*\n*****", rules);
-  EXPECT_EQ(Game.keys[2] + Game.bombs + Game.hammers + Game.boots + Game.selectedItem, 0);
-  EXPECT_EQ(Game.reversedControls + Game.freezeLeft + Game.turnAngle + Game.diamondsCollected, 0);
-  EXPECT_EQ(Game.timeLeft, 77);
-  EXPECT_EQ(Game.diamondsNeeded, 9);
-  EXPECT_EQ(Game.firstWorldLives, 5);
-  EXPECT_EQ(Game.firstWorldScore, 0);
+  EXPECT_EQ(World.keys[2] + World.bombs + World.hammers + World.boots + World.selectedItem, 0);
+  EXPECT_EQ(World.reversedControls + World.freezeLeft + World.turnAngle + World.diamondsCollected, 0);
+  EXPECT_EQ(World.timeLeft, 77);
+  EXPECT_EQ(World.diamondsNeeded, 9);
+  EXPECT_EQ(World.lives, 5);
+  EXPECT_EQ(World.score, 0);
   EXPECT_EQ(MoveQueue.command, 0);
   EXPECT_EQ(DirectionBits, 0);
   EXPECT_EQ(Game.level, 25) << "restarted: the level becomes the game's current level";
@@ -79,11 +79,11 @@ TEST_F(CaveStartTest, OwnTileSetIsTheHeros) {
   Game.hero = 1;
   Play("\n*****\n*\"!#*\n*****");
   LevelTable[0].tileSet = 5;
-  StartCave(false);
-  EXPECT_EQ(Cave.tileSet, 1);
+  StartCave(World, Game);
+  EXPECT_EQ(World.tileSet, 1);
   LevelTable[0].tileSet = 3;
-  StartCave(false);
-  EXPECT_EQ(Cave.tileSet, 3);
+  StartCave(World, Game);
+  EXPECT_EQ(World.tileSet, 3);
 }
 
 TEST_F(CaveStartTest, CameraCentresOnTheHeroWithinItsLimits) {
@@ -112,12 +112,12 @@ TEST_F(CaveStartTest, LevelsThatDoNotFitChangeNothing) {
   Play("\n*****\n*\"!#*\n*****");
   std::string before = Grid();
   Game.levelToStart = LevelRowCount;  // not in the table
-  StartCave(true);
+  StartCave(World, Game);
   EXPECT_EQ(Grid(), before);
   Game.levelToStart = 25;
   LevelTable[0].width = 64;
   LevelTable[0].height = 64;  // 64 x 65 cells do not fit
-  StartCave(true);
+  StartCave(World, Game);
   EXPECT_EQ(Grid(), before);
 }
 
@@ -125,10 +125,10 @@ TEST_F(CaveStartTest, MapTextEndingEarlyLeavesTheRestEmpty) {
   Play("\n*****\n*\"!#*\n*****");
   static const char shortMap[] = "*****\r\n*\"!";
   LevelTable[0].map = shortMap;
-  StartCave(true);
-  EXPECT_EQ(Cave.cells[CellIndex(2, 1)], Dirt);
-  EXPECT_EQ(Cave.cells[CellIndex(3, 1)], Empty);
-  EXPECT_EQ(Cave.cells[CellIndex(0, 2)], Empty);
+  StartCave(World, Game);
+  EXPECT_EQ(World.cells[CellIndex(World, 2, 1)], Dirt);
+  EXPECT_EQ(World.cells[CellIndex(World, 3, 1)], Empty);
+  EXPECT_EQ(World.cells[CellIndex(World, 0, 2)], Empty);
 }
 
 // No border at all: objects and creatures on the outermost cells, the hero at a corner. Ticks,
@@ -147,11 +147,11 @@ TEST_F(CaveStartTest, CaveWithoutABorderStaysInsideTheLayers) {
       QueueMove(1 + i % 4 + (i % 3 == 0 ? 128 : 0));
       Tick();
     }
-    RebuildTurned(true);
+    RebuildTurned(World, true);
     Tick(3);
-    Explode(0, 0, PlainExplosion, false);
-    Explode(Cave.width - 1, Cave.height - 1, DiamondExplosion, false);
-    DetonateAll();
+    Explode(World, 0, 0, PlainExplosion, false);
+    Explode(World, World.width - 1, World.height - 1, DiamondExplosion, false);
+    DetonateAll(World);
   }
 }
 
@@ -162,10 +162,10 @@ namespace {
 TEST_F(CaveStartTest, RowTextReadsBackTheLevelCharacters) {
   Play("\n*****\n*\"$#*\n*****");
   char row[8];
-  ASSERT_TRUE(CaveRowText(1, row, sizeof row));
+  ASSERT_TRUE(CaveRowText(World, 1, row, sizeof row));
   EXPECT_STREQ(row, "*I$#*");
-  EXPECT_FALSE(CaveRowText(3, row, sizeof row));
-  EXPECT_FALSE(CaveRowText(0, row, 5)) << "no room for the terminator";
+  EXPECT_FALSE(CaveRowText(World, 3, row, sizeof row));
+  EXPECT_FALSE(CaveRowText(World, 0, row, 5)) << "no room for the terminator";
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ namespace {
 
 class CreatureTest : public CaveTest {
  protected:
-  void Head(int x, int y, int heading) { Cave.attr[CellIndex(x, y)] = static_cast<uint8_t>(heading); }
+  void Head(int x, int y, int heading) { World.attr[CellIndex(World, x, y)] = static_cast<uint8_t>(heading); }
   // Where the single creature of the given code stands.
   std::pair<int, int> Find(uint8_t code) const {
-    for (int y = 0; y < Cave.height; ++y) {
-      for (int x = 0; x < Cave.width; ++x) {
-        if (Cave.cells[CellIndex(x, y)] == code) return {x, y};
+    for (int y = 0; y < World.height; ++y) {
+      for (int x = 0; x < World.width; ++x) {
+        if (World.cells[CellIndex(World, x, y)] == code) return {x, y};
       }
     }
     return {-1, -1};
@@ -43,8 +43,8 @@ TEST_F(CreatureTest, RightCreatureGoesStraightInACorridor) {
   for (int x = 2; x <= 5; ++x) {
     Tick();
     EXPECT_EQ(Find(RightCreature), std::make_pair(x, 1));
-    EXPECT_EQ(Cave.motion[CellIndex(x, 1)], DirRight);
-    EXPECT_EQ(Cave.attr[CellIndex(x, 1)], HeadRight);
+    EXPECT_EQ(World.motion[CellIndex(World, x, 1)], DirRight);
+    EXPECT_EQ(World.attr[CellIndex(World, x, 1)], HeadRight);
   }
 }
 
@@ -69,7 +69,7 @@ TEST_F(CreatureTest, WallFollowersCircleATwoByTwoSquareInOppositeSenses) {
 *      *
 *      *
 ********)");
-    Cave.cells[CellIndex(3, 3)] = Cave.prevCells[CellIndex(3, 3)] = c.creature;
+    World.cells[CellIndex(World, 3, 3)] = World.prevCells[CellIndex(World, 3, 3)] = c.creature;
     Head(3, 3, HeadLeft);
     for (const auto& step : c.path) {
       Tick();
@@ -87,7 +87,7 @@ TEST_F(CreatureTest, BoxedCreatureTurnsToItsSecondChoiceEachTick) {
   for (int h : headings) {
     Tick();
     EXPECT_EQ(At(2, 1), '0');
-    EXPECT_EQ(Cave.attr[CellIndex(2, 1)], h);
+    EXPECT_EQ(World.attr[CellIndex(World, 2, 1)], h);
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(CreatureTest, WandererCountsACellAnotherCreatureJustMovedIntoAsFree) {
   EXPECT_EQ(At(3, 2), 'U');
   EXPECT_EQ(At(2, 2), 'U');
   EXPECT_EQ(At(1, 2), ' ');
-  EXPECT_EQ(Cave.attr[CellIndex(2, 2)], HeadRight);
+  EXPECT_EQ(World.attr[CellIndex(World, 2, 2)], HeadRight);
 }
 
 TEST_F(CreatureTest, CreatureNextToTheHeroExplodesItAndItself) {
@@ -130,7 +130,7 @@ TEST_F(CreatureTest, FrozenCreaturesNeitherMoveNorHarm) {
 * "0  *
 *     *
 *******)");
-  Game.freezeLeft = 3;
+  World.freezeLeft = 3;
   Head(3, 2, HeadRight);
   Tick(3);
   EXPECT_EQ(RequestedScreen, CavePlay);
@@ -165,7 +165,7 @@ TEST_F(CreatureTest, WandererFollowsABend) {
     Tick();
     EXPECT_EQ(Find(WanderCreature), step);
   }
-  EXPECT_EQ(Cave.attr[CellIndex(3, 3)], HeadDown);
+  EXPECT_EQ(World.attr[CellIndex(World, 3, 3)], HeadDown);
 }
 
 TEST_F(CreatureTest, WandererWithNoWayOutForgetsItsHeading) {
@@ -176,7 +176,7 @@ TEST_F(CreatureTest, WandererWithNoWayOutForgetsItsHeading) {
   Head(2, 1, HeadUp);
   Tick();
   EXPECT_EQ(At(2, 1), 'U');
-  EXPECT_EQ(Cave.attr[CellIndex(2, 1)], 0);
+  EXPECT_EQ(World.attr[CellIndex(World, 2, 1)], 0);
 }
 
 // At a junction the wanderer starts its clockwise search at its left turn, or half the time at
@@ -208,12 +208,12 @@ TEST_F(CreatureTest, WandererAtJunctionsTakesLeftOrStraight) {
     std::set<int> seen;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
       Play(c.grid);
-      Cave.cells[CellIndex(3, 2)] = Cave.prevCells[CellIndex(3, 2)] = WanderCreature;
+      World.cells[CellIndex(World, 3, 2)] = World.prevCells[CellIndex(World, 3, 2)] = WanderCreature;
       Head(3, 2, HeadUp);
-      SeedRandom(GameRandom, seed);
+      SeedRandom(World.random, seed);
       Tick();
       auto [x, y] = Find(WanderCreature);
-      seen.insert(Cave.attr[CellIndex(x, y)]);
+      seen.insert(World.attr[CellIndex(World, x, y)]);
     }
     EXPECT_EQ(seen, c.expected) << c.name;
   }

@@ -11,7 +11,7 @@ class GrowthTest : public CaveTest {
  protected:
   int Count(uint8_t code) const {
     int n = 0;
-    for (int i = 0; i < Cave.width * Cave.height; ++i) n += Cave.cells[i] == code;
+    for (int i = 0; i < World.width * World.height; ++i) n += World.cells[i] == code;
     return n;
   }
 };
@@ -21,8 +21,8 @@ TEST_F(GrowthTest, StartFindsWhichMassesGrow) {
 *****
 *2  *
 *****)");
-  EXPECT_TRUE(Cave.growth[GrowthOfDiamonds].active);
-  EXPECT_FALSE(Cave.growth[GrowthOfDeadly].active);
+  EXPECT_TRUE(World.growth[GrowthOfDiamonds].active);
+  EXPECT_FALSE(World.growth[GrowthOfDeadly].active);
 }
 
 TEST_F(GrowthTest, GrowsIntoTheOnlyCandidateWhenTheCounterPassesTheInterval) {
@@ -34,8 +34,8 @@ TEST_F(GrowthTest, GrowsIntoTheOnlyCandidateWhenTheCounterPassesTheInterval) {
   EXPECT_EQ(At(2, 1), ' ');
   Tick();
   EXPECT_EQ(At(2, 1), '2');
-  EXPECT_EQ(Cave.growth[GrowthOfDiamonds].counter, 0);
-  int interval = Cave.growth[GrowthOfDiamonds].interval;
+  EXPECT_EQ(World.growth[GrowthOfDiamonds].counter, 0);
+  int interval = World.growth[GrowthOfDiamonds].interval;
   EXPECT_GE(interval, 2);
   EXPECT_LE(interval, 12);
 }
@@ -74,7 +74,7 @@ TEST_F(GrowthTest, EnclosedDiamondMassTurnsIntoDiamondsAtItsNextGrowthTime) {
 *$$***
 *$$***
 ******)"));
-  EXPECT_FALSE(Cave.growth[GrowthOfDiamonds].active);
+  EXPECT_FALSE(World.growth[GrowthOfDiamonds].active);
 }
 
 TEST_F(GrowthTest, EnclosedDeadlyMassStaysAndStopsGrowing) {
@@ -84,7 +84,7 @@ TEST_F(GrowthTest, EnclosedDeadlyMassStaysAndStopsGrowing) {
 *****)");
   Tick(11);
   EXPECT_EQ(At(1, 1), '3');
-  EXPECT_FALSE(Cave.growth[GrowthOfDeadly].active);
+  EXPECT_FALSE(World.growth[GrowthOfDeadly].active);
   Tick(30);
   EXPECT_EQ(At(1, 1), '3');
 }
@@ -94,10 +94,10 @@ TEST_F(GrowthTest, StoppingRestartsTheOtherMassLoop) {
 *******
 *2*3  *
 *******)");
-  Cave.growth[GrowthOfDeadly].interval = 1000;  // the deadly mass keeps waiting
+  World.growth[GrowthOfDeadly].interval = 1000;  // the deadly mass keeps waiting
   Tick(11);
-  EXPECT_FALSE(Cave.growth[GrowthOfDiamonds].active);
-  EXPECT_TRUE(SoundPlayed(22));
+  EXPECT_FALSE(World.growth[GrowthOfDiamonds].active);
+  EXPECT_TRUE(SoundPlayed(World, 22));
 }
 
 TEST_F(GrowthTest, GrowsThroughDirtButNotWalls) {
@@ -120,7 +120,7 @@ TEST_F(GrowthTest, TimersSurviveACaveStart) {
 ******
 *2 ***
 ******)");
-  EXPECT_EQ(Cave.growth[GrowthOfDiamonds].counter, 4);
+  EXPECT_EQ(World.growth[GrowthOfDiamonds].counter, 4);
   Tick(7);
   EXPECT_EQ(At(2, 1), '2');
 }

@@ -25,8 +25,8 @@ class HeroTest : public CaveTest {
     Tick();
   }
   void Hero(int x, int y) {
-    EXPECT_EQ(Cave.heroX, x);
-    EXPECT_EQ(Cave.heroY, y);
+    EXPECT_EQ(World.heroX, x);
+    EXPECT_EQ(World.heroY, y);
     EXPECT_EQ(At(x, y), 'I');
   }
 };
@@ -73,31 +73,31 @@ INSTANTIATE_TEST_SUITE_P(Hero, WalkRules, ::testing::ValuesIn(kWalkCases),
 TEST_F(HeroTest, WalkMarksMotionPoseAndStepSound) {
   Play("\n*****\n*\"!!*\n*****");
   Walk(DirRight);
-  EXPECT_EQ(Cave.motion[CellIndex(2, 1)], DirRight);
-  EXPECT_EQ(HeroPose, DirRight);
-  EXPECT_EQ(PoseHold, 1);
-  EXPECT_TRUE(SoundPlayed(2));
+  EXPECT_EQ(World.motion[CellIndex(World, 2, 1)], DirRight);
+  EXPECT_EQ(World.heroPose, DirRight);
+  EXPECT_EQ(World.poseHold, 1);
+  EXPECT_TRUE(SoundPlayed(World, 2));
 }
 
 TEST_F(HeroTest, PushWhileWalkingProtectsALitBombFromLanding) {
   Play("\n******\n*\"L !*\n*!!!!*\n******");
-  Cave.fuse[CellIndex(2, 1)] = 4;
+  World.fuse[CellIndex(World, 2, 1)] = 4;
   Walk(DirRight);
   EXPECT_EQ(At(3, 1), 'L');
-  EXPECT_EQ(Cave.kick[CellIndex(3, 1)], 4);
-  EXPECT_EQ(Cave.fuse[CellIndex(3, 1)], 4);
-  EXPECT_EQ(HeroPose, 14);
+  EXPECT_EQ(World.kick[CellIndex(World, 3, 1)], 4);
+  EXPECT_EQ(World.fuse[CellIndex(World, 3, 1)], 4);
+  EXPECT_EQ(World.heroPose, 14);
   Tick(3);
   EXPECT_EQ(At(3, 1), 'L') << "a pushed bomb is not taken for one that landed";
 }
 
 TEST_F(HeroTest, PushWithoutMovingCountsTheLitBombAsLanded) {
   Play("\n******\n*\"L !*\n*!!!!*\n******");
-  Cave.fuse[CellIndex(2, 1)] = 4;
+  World.fuse[CellIndex(World, 2, 1)] = 4;
   Act(DirRight);
   Hero(1, 1);
   EXPECT_EQ(At(3, 1), 'L');
-  EXPECT_EQ(HeroPose, PosePushRight);
+  EXPECT_EQ(World.heroPose, PosePushRight);
   Tick();
   EXPECT_EQ(At(3, 1), 'J');
 }
@@ -114,10 +114,10 @@ TEST_F(HeroTest, TwoCommandsInOneTickGiveOneMove) {
 
 TEST_F(HeroTest, ReversedControlsSwapDirectionsUntilTheNextReverseItem) {
   Play("\n*******\n*!;\"!;*\n*******");
-  Game.reversedControls = 0;
+  World.reversedControls = 0;
   Walk(DirLeft);
   Hero(2, 1);
-  EXPECT_EQ(Game.reversedControls, 1);
+  EXPECT_EQ(World.reversedControls, 1);
   Walk(DirRight);  // reversed: walks left
   Hero(1, 1);
   Walk(DirLeft);  // reversed: walks right
@@ -126,7 +126,7 @@ TEST_F(HeroTest, ReversedControlsSwapDirectionsUntilTheNextReverseItem) {
   Walk(DirLeft);
   Walk(DirLeft);  // the second ReverseItem at (5, 1)
   Hero(5, 1);
-  EXPECT_EQ(Game.reversedControls, 0);
+  EXPECT_EQ(World.reversedControls, 0);
   Walk(DirLeft);
   Hero(4, 1);
 }
@@ -136,20 +136,20 @@ TEST_F(HeroTest, CollectingScoresAndCounts) {
   rules.diamondValue = 7;
   Play("\n******\n*\"$B9*\n******", rules);
   Walk(DirRight);
-  EXPECT_EQ(Game.diamondsCollected, 1);
-  EXPECT_EQ(Game.diamondsNeeded, 9);
+  EXPECT_EQ(World.diamondsCollected, 1);
+  EXPECT_EQ(World.diamondsNeeded, 9);
   EXPECT_EQ(Game.score, 7);
-  EXPECT_TRUE(SoundPlayed(4));
+  EXPECT_TRUE(SoundPlayed(World, 4));
   Walk(DirRight);
-  EXPECT_EQ(Game.keys[0], 1);
+  EXPECT_EQ(World.keys[0], 1);
   Walk(DirRight);
-  EXPECT_EQ(Game.boots, 1);
-  EXPECT_EQ(Game.selectedItem, 3);
+  EXPECT_EQ(World.boots, 1);
+  EXPECT_EQ(World.selectedItem, 3);
 }
 
 struct ItemCase {
   char item;
-  int32_t GameState::*field;
+  int32_t CaveWorld::*field;
   int32_t before;
   int32_t after;
 };
@@ -159,20 +159,20 @@ TEST_F(HeroTest, EffectItems) {
   rules.timeBonus = 20;
   rules.effectTime = 6;
   const ItemCase cases[] = {
-      {'<', &GameState::timeLeft, 45, 90},   // double time
-      {'>', &GameState::timeLeft, 45, 65},   // time bonus
-      {':', &GameState::freezeLeft, 0, 6},   // freeze for the effect time
-      {'=', &GameState::lives, 3, 4},        // one more life
-      {'5', &GameState::bombs, 0, 1},
-      {'4', &GameState::hammers, 2, 3},
+      {'<', &CaveWorld::timeLeft, 45, 90},   // double time
+      {'>', &CaveWorld::timeLeft, 45, 65},   // time bonus
+      {':', &CaveWorld::freezeLeft, 0, 6},   // freeze for the effect time
+      {'=', &CaveWorld::lives, 3, 4},        // one more life
+      {'5', &CaveWorld::bombs, 0, 1},
+      {'4', &CaveWorld::hammers, 2, 3},
   };
   for (const ItemCase& c : cases) {
     std::string grid = "\n*****\n*\" !*\n*****";
     grid[9] = c.item;
     Play(grid.c_str(), rules);
-    Game.*c.field = c.before;
+    World.*c.field = c.before;
     Walk(DirRight);
-    EXPECT_EQ(Game.*c.field, c.after) << "item " << c.item;
+    EXPECT_EQ(World.*c.field, c.after) << "item " << c.item;
   }
 }
 
@@ -181,44 +181,44 @@ TEST_F(HeroTest, GrabbingCollectsWithoutMoving) {
   Act(DirRight);
   Hero(2, 1);
   EXPECT_EQ(At(3, 1), ' ');
-  EXPECT_EQ(Game.diamondsCollected, 1);
-  EXPECT_EQ(HeroPose, PoseGrabBase + DirRight);
+  EXPECT_EQ(World.diamondsCollected, 1);
+  EXPECT_EQ(World.heroPose, PoseGrabBase + DirRight);
   Act(DirLeft);
   EXPECT_EQ(At(1, 1), ' ');
-  EXPECT_TRUE(SoundPlayed(13));
+  EXPECT_TRUE(SoundPlayed(World, 13));
 }
 
 TEST_F(HeroTest, ActionIntoEmptyPlacesTheSelectedItem) {
   Play("\n*******\n*  \"  *\n*!!!!!*\n*******");
   Act(DirRight);
   EXPECT_EQ(At(4, 1), ' ') << "nothing selected: nothing placed";
-  EXPECT_EQ(HeroPose, PoseGrabBase + DirRight);
-  Game.bombs = 1;
-  Game.hammers = 1;
-  Game.selectedItem = 1;
+  EXPECT_EQ(World.heroPose, PoseGrabBase + DirRight);
+  World.bombs = 1;
+  World.hammers = 1;
+  World.selectedItem = 1;
   Act(DirRight);
   EXPECT_EQ(At(4, 1), 'L');
-  EXPECT_EQ(Cave.fuse[CellIndex(4, 1)], 4);
-  EXPECT_EQ(Game.bombs, 0);
-  EXPECT_EQ(Game.selectedItem, 2) << "the next item still held";
-  Game.boots = 1;
+  EXPECT_EQ(World.fuse[CellIndex(World, 4, 1)], 4);
+  EXPECT_EQ(World.bombs, 0);
+  EXPECT_EQ(World.selectedItem, 2) << "the next item still held";
+  World.boots = 1;
   Act(DirLeft);
   EXPECT_EQ(At(2, 1), '4');
-  EXPECT_EQ(Game.selectedItem, 3);
+  EXPECT_EQ(World.selectedItem, 3);
   Act(DirUp);
   EXPECT_EQ(At(3, 0), '*') << "steel cannot be grabbed";
   Walk(DirLeft);  // onto the hammer: picked up again
   Act(DirLeft);
   EXPECT_EQ(At(1, 1), '9');
-  EXPECT_EQ(Game.boots, 0);
+  EXPECT_EQ(World.boots, 0);
   Tick(3);
   EXPECT_EQ(At(4, 1), 'L') << "a placed bomb does not go off for resting on the ground";
 }
 
 TEST_F(HeroTest, PlacedBombExplodesAfterFourSeconds) {
   Play("\n*******\n*  \"  *\n*!!!!!*\n*******");
-  Game.bombs = 1;
-  Game.selectedItem = 1;
+  World.bombs = 1;
+  World.selectedItem = 1;
   Act(DirRight);
   for (int second = 1; second < 4; ++second) {
     TickAfter(1000);
@@ -231,57 +231,57 @@ TEST_F(HeroTest, PlacedBombExplodesAfterFourSeconds) {
 
 TEST_F(HeroTest, HammerSmashesABoulderAndTheLastOneDeselects) {
   Play("\n******\n*\"% !*\n******");
-  Game.hammers = 1;
-  Game.boots = 1;
-  Game.selectedItem = 2;
+  World.hammers = 1;
+  World.boots = 1;
+  World.selectedItem = 2;
   Act(DirRight);
   EXPECT_EQ(At(2, 1), 'J');
-  EXPECT_EQ(HeroPose, PoseHammerBase + DirRight);
-  EXPECT_EQ(Game.hammers, 0);
-  EXPECT_EQ(Game.selectedItem, 3);
+  EXPECT_EQ(World.heroPose, PoseHammerBase + DirRight);
+  EXPECT_EQ(World.hammers, 0);
+  EXPECT_EQ(World.selectedItem, 3);
   Tick();
   EXPECT_EQ(At(2, 1), ' ');
 }
 
 TEST_F(HeroTest, BootKicksAnObjectThatTravelsOn) {
   Play("\n********\n*\"%    *\n*!!!  !*\n********");
-  Game.boots = 1;
-  Game.selectedItem = 3;
+  World.boots = 1;
+  World.selectedItem = 3;
   Act(DirRight);
   EXPECT_EQ(At(3, 1), '%');
-  EXPECT_EQ(Cave.kick[CellIndex(3, 1)], 2);
-  EXPECT_EQ(HeroPose, PosePushRight);
-  EXPECT_EQ(Game.boots, 0);
-  EXPECT_EQ(Game.selectedItem, 0);
+  EXPECT_EQ(World.kick[CellIndex(World, 3, 1)], 2);
+  EXPECT_EQ(World.heroPose, PosePushRight);
+  EXPECT_EQ(World.boots, 0);
+  EXPECT_EQ(World.selectedItem, 0);
   Tick(3);
   EXPECT_EQ(Grid(), Rows("\n********\n*I    %*\n*!!!  !*\n********"));
 }
 
 TEST_F(HeroTest, KeyOpensADoorAndTheHeroEndsBeyondIt) {
   Play("\n******\n*\"@ !*\n******");
-  Game.keys[1] = 1;
+  World.keys[1] = 1;
   Walk(DirRight);
   EXPECT_EQ(Grid(), Rows("\n******\n* RI!*\n******"));
-  EXPECT_EQ(Game.keys[1], 0);
-  EXPECT_EQ(Cave.motion[CellIndex(2, 1)], 6);
-  EXPECT_TRUE(SoundPlayed(17));
+  EXPECT_EQ(World.keys[1], 0);
+  EXPECT_EQ(World.motion[CellIndex(World, 2, 1)], 6);
+  EXPECT_TRUE(SoundPlayed(World, 17));
 }
 
 TEST_F(HeroTest, DoorWithBlockedFarSideIsNotOpened) {
   Play("\n******\n*\"@%!*\n******");
-  Game.keys[1] = 1;
+  World.keys[1] = 1;
   Walk(DirRight);
   EXPECT_EQ(At(2, 1), '@');
-  EXPECT_EQ(Game.keys[1], 1);
+  EXPECT_EQ(World.keys[1], 1);
 }
 
 TEST_F(HeroTest, GateSwitchTogglesEveryGate) {
   Play("\n********\n*G\"E F!*\n********");
   Act(DirLeft);
   EXPECT_EQ(Grid(), Rows("\n********\n*HIF E!*\n********"));
-  EXPECT_TRUE(SoundPlayed(11));
-  EXPECT_TRUE(SoundPlayed(12));
-  EXPECT_EQ(Cave.motion[CellIndex(3, 1)], 6);
+  EXPECT_TRUE(SoundPlayed(World, 11));
+  EXPECT_TRUE(SoundPlayed(World, 12));
+  EXPECT_EQ(World.motion[CellIndex(World, 3, 1)], 6);
   Walk(DirRight);
   Hero(4, 1);
 }
@@ -292,22 +292,22 @@ TEST_F(HeroTest, DetonatorOnlyPressedDownwards) {
   Act(DirDown);
   EXPECT_EQ(At(6, 1), 'J');
   EXPECT_EQ(At(2, 2), '7') << "the detonator does not change";
-  EXPECT_EQ(HeroPose, PoseDetonator);
-  EXPECT_EQ(Cave.motion[CellIndex(2, 2)], 5);
+  EXPECT_EQ(World.heroPose, PoseDetonator);
+  EXPECT_EQ(World.motion[CellIndex(World, 2, 2)], 5);
 }
 
 TEST_F(HeroTest, FrozenWandererBlocksTheWay) {
   Play("\n*****\n*\"U**\n*****");
-  Game.freezeLeft = 5;  // otherwise it would explode the hero first
+  World.freezeLeft = 5;  // otherwise it would explode the hero first
   Walk(DirRight);
   EXPECT_EQ(Grid(), Rows("\n*****\n*IU**\n*****"));
 }
 
 TEST_F(HeroTest, WalkingIntoACreatureLosesTheHero) {
   Play("\n******\n*\"0***\n******");
-  Game.freezeLeft = 5;  // the creature stands still, so the hero walks into it
+  World.freezeLeft = 5;  // the creature stands still, so the hero walks into it
   Walk(DirRight);
-  EXPECT_EQ(Cave.heroX, 2);
+  EXPECT_EQ(World.heroX, 2);
   EXPECT_EQ(RequestedScreen, HeroLost);
 }
 
@@ -319,7 +319,7 @@ TEST_F(HeroTest, WalkingIntoTheOpenExitWinsAndMarks) {
   LevelOrder[30] = 7;
   LevelOrder[31] = 8;
   Walk(DirRight);
-  EXPECT_TRUE(Cave.heroExited);
+  EXPECT_TRUE(World.heroExited);
   EXPECT_EQ(At(2, 1), 'K');
   EXPECT_EQ(At(1, 1), ' ');
   Tick();
@@ -327,7 +327,7 @@ TEST_F(HeroTest, WalkingIntoTheOpenExitWinsAndMarks) {
   EXPECT_TRUE(TestMark(Game.completed, 7));
   EXPECT_TRUE(TestMark(Game.unlocked, 8));
   EXPECT_TRUE(TestMark(Game.allDiamonds, 7));
-  EXPECT_FALSE(Cave.heroExited);
+  EXPECT_FALSE(World.heroExited);
 }
 
 TEST_F(HeroTest, NoMovesOffThePlayingScreen) {
@@ -357,9 +357,9 @@ TEST_P(ActAfterLoss, LeavesTheCaveAsItWas) {
   RequestedScreen = HeroLost;
   Act(c.direction);
   EXPECT_EQ(Grid(), before);
-  EXPECT_EQ(Game.turnAngle, 0);
-  EXPECT_EQ(Game.bombs, 0);
-  EXPECT_FALSE(SoundPlayed(28));
+  EXPECT_EQ(World.turnAngle, 0);
+  EXPECT_EQ(World.bombs, 0);
+  EXPECT_FALSE(SoundPlayed(World, 28));
 }
 
 const LostActCase kLostActCases[] = {
@@ -378,14 +378,14 @@ TEST_F(HeroTest, LostDuringTheScanTheHeroPullsNoLeverInTheSameTick) {
   Play("\n******\n*8\"0 *\n******");
   Act(DirLeft);
   EXPECT_EQ(RequestedScreen, HeroLost);
-  EXPECT_EQ(Game.turnAngle, 0);
-  EXPECT_FALSE(SoundPlayed(28));
+  EXPECT_EQ(World.turnAngle, 0);
+  EXPECT_FALSE(SoundPlayed(World, 28));
 }
 
 TEST_F(HeroTest, OneActionPerTick) {
   Play("\n******\n*!\"!!*\n******");
-  ::Act(DirLeft);
-  ::Act(DirRight);
+  ::Act(World, DirLeft);
+  ::Act(World, DirRight);
   EXPECT_EQ(At(1, 1), ' ');
   EXPECT_EQ(At(3, 1), '!');
 }
@@ -394,25 +394,25 @@ TEST_F(HeroTest, PoseLastsOneTickThenIdlesAfterFiveSeconds) {
   Play("\n*****\n*\"!!*\n*****");
   MoveQueue.lastAcceptedMs = NowMs();
   Walk(DirRight);
-  ApplyPoseHold(true, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
-  EXPECT_EQ(HeroPose, DirRight);
+  ApplyPoseHold(World, true, NowMs(), MoveQueue.lastAcceptedMs);
+  EXPECT_EQ(World.heroPose, DirRight);
   Tick();
-  ApplyPoseHold(true, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
-  EXPECT_EQ(HeroPose, PoseStanding);
+  ApplyPoseHold(World, true, NowMs(), MoveQueue.lastAcceptedMs);
+  EXPECT_EQ(World.heroPose, PoseStanding);
   // Standing since the command 400 ms ago: the idle pose comes once more than 5000 ms passed.
   int ticks = 0;
-  while (HeroPose == PoseStanding && ticks < 40) {
+  while (World.heroPose == PoseStanding && ticks < 40) {
     Tick();
-    ApplyPoseHold(true, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
+    ApplyPoseHold(World, true, NowMs(), MoveQueue.lastAcceptedMs);
     ++ticks;
   }
   EXPECT_EQ(ticks, 24);
-  EXPECT_GE(HeroPose, PoseIdleFirst);
-  EXPECT_LE(HeroPose, PoseIdleFirst + 3);
-  EXPECT_TRUE(SoundPlayed(32) || SoundPlayed(16) || SoundPlayed(20) || SoundPlayed(31));
+  EXPECT_GE(World.heroPose, PoseIdleFirst);
+  EXPECT_LE(World.heroPose, PoseIdleFirst + 3);
+  EXPECT_TRUE(SoundPlayed(World, 32) || SoundPlayed(World, 16) || SoundPlayed(World, 20) || SoundPlayed(World, 31));
   Tick();
-  ApplyPoseHold(true, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
-  EXPECT_EQ(HeroPose, PoseStanding);
+  ApplyPoseHold(World, true, NowMs(), MoveQueue.lastAcceptedMs);
+  EXPECT_EQ(World.heroPose, PoseStanding);
 }
 
 TEST_F(HeroTest, NoIdlePosesOnTheEndScreens) {
@@ -420,8 +420,8 @@ TEST_F(HeroTest, NoIdlePosesOnTheEndScreens) {
   MoveQueue.lastAcceptedMs = NowMs();
   for (int i = 0; i < 40; ++i) {
     Tick();
-    ApplyPoseHold(false, NowMs(), MoveQueue.lastAcceptedMs, GameRandom);
-    EXPECT_EQ(HeroPose, PoseStanding);
+    ApplyPoseHold(World, false, NowMs(), MoveQueue.lastAcceptedMs);
+    EXPECT_EQ(World.heroPose, PoseStanding);
   }
 }
 

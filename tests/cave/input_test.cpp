@@ -34,8 +34,8 @@ class InputTest : public CaveTest {
   }
   void Open() { Play("\n*******\n*!!!!!*\n*!!\"!!*\n*!!!!!*\n*******"); }
   static ::testing::AssertionResult HeroAt(int x, int y) {
-    if (Cave.heroX == x && Cave.heroY == y) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "hero at (" << Cave.heroX << ", " << Cave.heroY << ")";
+    if (World.heroX == x && World.heroY == y) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "hero at (" << World.heroX << ", " << World.heroY << ")";
   }
   Settings savedSettings_;
 };
@@ -112,21 +112,21 @@ TEST_F(InputTest, QueueRecordsTheTickAndTheTime) {
   Open();
   Tick(3);
   InputKeyDown(kDown);
-  EXPECT_EQ(MoveQueue.queuedAtTick, CaveTickCount);
+  EXPECT_EQ(MoveQueue.queuedAtTick, World.tickCount);
   EXPECT_EQ(MoveQueue.lastAcceptedMs, NowMs());
 }
 
 TEST_F(InputTest, SelectCyclesThroughTheItemsHeld) {
   Open();
   InputKeyDown(kSelect);
-  EXPECT_EQ(Game.selectedItem, 0) << "no items: nothing to choose";
-  Game.bombs = 2;
-  Game.boots = 1;
+  EXPECT_EQ(World.selectedItem, 0) << "no items: nothing to choose";
+  World.bombs = 2;
+  World.boots = 1;
   const int expected[] = {1, 3, 0, 1};
   for (int item : expected) {
     InputKeyDown(kSelect);
     InputKeyUp(kSelect);
-    EXPECT_EQ(Game.selectedItem, item);
+    EXPECT_EQ(World.selectedItem, item);
   }
 }
 
@@ -211,7 +211,7 @@ TEST_F(InputTest, ExploreKeysScrollAndActionReturnsToTheCave) {
   InputKeyDown(kAction);
   EXPECT_EQ(RequestedScreen, CavePlay);
   EXPECT_EQ(ReturnScreen, ExploreScreen);
-  EXPECT_TRUE(SoundPlayed(25));
+  EXPECT_TRUE(SoundPlayed(World, 25));
 }
 
 // A stylus that slid off its arrow before the lift stops the view too; only a lift on an arrow
@@ -223,11 +223,11 @@ TEST_F(InputTest, AnyStylusLiftOnTheExploreScreenStopsScrolling) {
   ScrollFlags = HeadRight;
   InputStylusUp(10, 10);
   EXPECT_EQ(ScrollFlags, 0) << "outside the arrows";
-  EXPECT_FALSE(SoundPlayed(25));
+  EXPECT_FALSE(SoundPlayed(World, 25));
   ScrollFlags = HeadRight;
   InputStylusUp(160 + 41, 150 + 24);
   EXPECT_EQ(ScrollFlags, 0);
-  EXPECT_TRUE(SoundPlayed(25));
+  EXPECT_TRUE(SoundPlayed(World, 25));
 }
 
 class SteerTest : public InputTest {

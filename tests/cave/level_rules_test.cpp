@@ -37,18 +37,18 @@ TEST_F(LevelRulesTest, ExitOpensOnTheTickAfterTheLastNeededDiamond) {
   rules.extraDiamondValue = 8;
   Play("\n*******\n*\"$$!#*\n*******", rules);
   Walk(DirRight);
-  EXPECT_EQ(Game.diamondsNeeded, 0);
+  EXPECT_EQ(World.diamondsNeeded, 0);
   EXPECT_EQ(Game.score, 5);
   EXPECT_EQ(At(5, 1), '#') << "collected at the end of the tick, after the exit step";
   Tick();
   EXPECT_EQ(At(5, 1), 'K');
-  EXPECT_TRUE(Cave.exitOpen);
-  EXPECT_EQ(Game.exitOpenedAt, NowMs());
-  EXPECT_TRUE(SoundPlayed(10));
+  EXPECT_TRUE(World.exitOpen);
+  EXPECT_EQ(World.exitOpenedAt, NowMs());
+  EXPECT_TRUE(SoundPlayed(World, 10));
   Walk(DirRight);
   EXPECT_EQ(Game.score, 13) << "diamonds after the exit opened score the extra value";
-  EXPECT_EQ(Game.diamondsNeeded, 0) << "never below 0";
-  EXPECT_EQ(Game.diamondsCollected, 2);
+  EXPECT_EQ(World.diamondsNeeded, 0) << "never below 0";
+  EXPECT_EQ(World.diamondsCollected, 2);
 }
 
 TEST_F(LevelRulesTest, ExitOpensOnTheFirstTickWhenNoDiamondIsNeeded) {
@@ -76,12 +76,12 @@ TEST_F(LevelRulesTest, BonusLifeEveryFiveHundredPointsAtMostOnePerAddition) {
     LevelRules rules;
     rules.diamondValue = c.diamondValue;
     Play("\n*****\n*\"$!*\n*****", rules);
-    Game.score = c.score;
-    Game.lives = 3;
+    World.score = c.score;  // the campaign's, while a cave of the main worlds runs
+    World.lives = 3;
     Walk(DirRight);
     EXPECT_EQ(Game.lives, 3 + c.livesGained) << c.score << " + " << c.diamondValue;
-    EXPECT_EQ(Messages.bonusLife, c.livesGained) << "the \"Bonus life!\" message";
-    EXPECT_EQ(Game.previousScore, c.score);
+    EXPECT_EQ(World.messages.bonusLife, c.livesGained) << "the \"Bonus life!\" message";
+    EXPECT_EQ(World.previousScore, c.score);
   }
 }
 
@@ -94,8 +94,8 @@ TEST_F(LevelRulesTest, FirstWorldKeepsItsOwnScoreAndLives) {
   Game.lives = 3;
   Walk(DirRight);
   Walk(DirRight);
-  EXPECT_EQ(Game.firstWorldScore, 10);
-  EXPECT_EQ(Game.firstWorldLives, 6) << "the LifeItem";
+  EXPECT_EQ(World.score, 10);
+  EXPECT_EQ(World.lives, 6) << "the LifeItem";
   EXPECT_EQ(Game.score, 495);
   EXPECT_EQ(Game.lives, 3);
 }
@@ -108,7 +108,7 @@ TEST_F(LevelRulesTest, FirstFrameClearsInputAndStartsTheGrowthLoop) {
   PlayFrame(0, true);
   EXPECT_EQ(StylusHeld + DirectionBits + ActionHeld + HeldDirection + CaveOver, 0);
   EXPECT_EQ(MoveQueue.lastAcceptedMs, NowMs());
-  EXPECT_TRUE(SoundPlayed(9));
+  EXPECT_TRUE(SoundPlayed(World, 9));
 }
 
 TEST_F(LevelRulesTest, HurryWarningTicksEverySecondBelowEleven) {
@@ -116,16 +116,16 @@ TEST_F(LevelRulesTest, HurryWarningTicksEverySecondBelowEleven) {
   rules.timeLimit = 12;
   Play("\n*****\n*\"!!*\n*****", rules);
   PlayFrame(1000, true);
-  EXPECT_EQ(Game.timeLeft, 11);
-  EXPECT_FALSE(Messages.hurry);
-  EXPECT_FALSE(SoundPlayed(7));
+  EXPECT_EQ(World.timeLeft, 11);
+  EXPECT_FALSE(World.messages.hurry);
+  EXPECT_FALSE(SoundPlayed(World, 7));
   PlayFrame(1000);
-  EXPECT_EQ(Game.timeLeft, 10);
-  EXPECT_TRUE(Messages.hurry);
-  EXPECT_TRUE(SoundPlayed(7));
-  ClearSoundTrail();
+  EXPECT_EQ(World.timeLeft, 10);
+  EXPECT_TRUE(World.messages.hurry);
+  EXPECT_TRUE(SoundPlayed(World, 7));
+  ClearSoundTrail(World);
   PlayFrame(500);
-  EXPECT_FALSE(SoundPlayed(7)) << "only when a whole second passed";
+  EXPECT_FALSE(SoundPlayed(World, 7)) << "only when a whole second passed";
 }
 
 TEST_F(LevelRulesTest, RunningOutOfTimeLosesTheHeroWithinOneTick) {
@@ -133,7 +133,7 @@ TEST_F(LevelRulesTest, RunningOutOfTimeLosesTheHeroWithinOneTick) {
   rules.timeLimit = 1;
   Play("\n*****\n*\"!!*\n*****", rules);
   PlayFrame(1000, true);
-  EXPECT_EQ(Game.timeLeft, 0);
+  EXPECT_EQ(World.timeLeft, 0);
   EXPECT_EQ(RequestedScreen, HeroLost);
   EXPECT_EQ(At(1, 1), 'J');
 }
@@ -146,8 +146,9 @@ TEST_F(LevelRulesTest, WinningEachLevelInTurnOpensTheNextUpToTheLast) {
     std::memset(Game.unlocked, 0, sizeof Game.unlocked);
     std::memset(Game.completed, 0, sizeof Game.completed);
     for (int level = 20; level < kLevelsPerGame; ++level) {
-      Game.levelToStart = level;
-      CompleteCave();
+      World.level = level;
+      CompleteCave(World);
+      CarryOut();
       EXPECT_TRUE(TestMark(Game.completed, LevelOrder[level])) << "hero " << hero << ", level " << level;
       if (level + 1 < kLevelsPerGame) {
         EXPECT_TRUE(TestMark(Game.unlocked, LevelOrder[level + 1])) << "hero " << hero << ", level " << level;
@@ -161,14 +162,14 @@ TEST_F(LevelRulesTest, ClockRunningOutAfterTheHeroExitedStillWins) {
   rules.levelIndex = 30;
   Play("\n*****\n*\"K!*\n*****", rules);
   LevelOrder[30] = 7;
-  Game.lives = 3;
+  World.lives = 3;
   PlayFrame(0, true);
-  Game.timeLeft = 1;
+  World.timeLeft = 1;
   QueueMove(DirRight);
   PlayFrame(200);
-  ASSERT_TRUE(Cave.heroExited);
+  ASSERT_TRUE(World.heroExited);
   PlayFrame(1000);  // the clock reaches 0 and the next tick books the win
-  EXPECT_EQ(Game.timeLeft, 0);
+  EXPECT_EQ(World.timeLeft, 0);
   EXPECT_EQ(RequestedScreen, CaveWon);
   EXPECT_TRUE(TestMark(Game.completed, 7));
   EXPECT_EQ(At(2, 1), 'K') << "no time-out explosion at the exit";
@@ -189,14 +190,14 @@ TEST_F(LevelRulesTest, NoExplosionLosesAHeroThatHasWon) {
   };
   for (const auto& c : kCases) {
     Play("\n*****\n*\"!!*\n*****");
-    Cave.heroExited = c.exited;
-    if (c.booked) CompleteCave();
+    World.heroExited = c.exited;
+    if (c.booked) CompleteCave(World);
     CarryOut();
     CurrentScreen = c.current;
-    Explode(Cave.heroX, Cave.heroY, PlainExplosion, false);
+    Explode(World, World.heroX, World.heroY, PlainExplosion, false);
     CarryOut();
     EXPECT_NE(RequestedScreen, HeroLost) << c.name;
-    EXPECT_FALSE(Cave.heroLost) << c.name;
+    EXPECT_FALSE(World.heroLost) << c.name;
     CurrentScreen = RequestedScreen = CavePlay;
   }
 }
@@ -218,50 +219,50 @@ TEST_F(LevelRulesTest, TheCaveReportsWhatTookTheHero) {
   };
   for (const auto& c : kCases) {
     Play(c.grid);
-    EXPECT_EQ(Cave.heroLostTo, LostToNothing) << c.name;
+    EXPECT_EQ(World.heroLostTo, LostToNothing) << c.name;
     if (c.ticks == 0) {
       PlayFrame(0, true);
-      Game.timeLeft = 1;
+      World.timeLeft = 1;
       PlayFrame(1000);
     } else {
       Tick(c.ticks);
     }
-    EXPECT_TRUE(Cave.heroLost) << c.name;
-    EXPECT_EQ(Cave.heroLostTo, c.cause) << c.name << "\n" << Grid();
-    Explode(Cave.heroX, Cave.heroY, PlainExplosion, false, LostToCreature);
-    EXPECT_EQ(Cave.heroLostTo, c.cause) << c.name << ": a later blast does not change the cause";
+    EXPECT_TRUE(World.heroLost) << c.name;
+    EXPECT_EQ(World.heroLostTo, c.cause) << c.name << "\n" << Grid();
+    Explode(World, World.heroX, World.heroY, PlainExplosion, false, LostToCreature);
+    EXPECT_EQ(World.heroLostTo, c.cause) << c.name << ": a later blast does not change the cause";
   }
 }
 
 TEST_F(LevelRulesTest, GivingUpLosesTheHeroAsTheSkullSays) {
   Play("\n*****\n*\"!!*\n*****");
-  GiveUpHero();
+  GiveUpHero(World);
   CarryOut();
   EXPECT_EQ(RequestedScreen, HeroLost);
-  EXPECT_EQ(Cave.heroLostTo, LostByGivingUp);
+  EXPECT_EQ(World.heroLostTo, LostByGivingUp);
   Play("\n*****\n*\"!!*\n*****");
-  EXPECT_EQ(Cave.heroLostTo, LostToNothing) << "a cave start forgets the last loss";
+  EXPECT_EQ(World.heroLostTo, LostToNothing) << "a cave start forgets the last loss";
 }
 
 TEST_F(LevelRulesTest, FreezeCountsDownWithTheClock) {
   Play("\n*****\n*\"!!*\n*****");
-  Game.freezeLeft = 2;
+  World.freezeLeft = 2;
   PlayFrame(1000, true);
-  EXPECT_EQ(Game.freezeLeft, 1);
+  EXPECT_EQ(World.freezeLeft, 1);
   PlayFrame(3000);
-  EXPECT_EQ(Game.freezeLeft, 0);
+  EXPECT_EQ(World.freezeLeft, 0);
 }
 
 TEST_F(LevelRulesTest, SlowFrameRunsOneTickOnly) {
   Play("\n*****\n*\"!!*\n*****");
-  int before = CaveTickCount;
+  int before = World.tickCount;
   PlayFrame(900, true);
-  EXPECT_EQ(CaveTickCount, before + 1);
+  EXPECT_EQ(World.tickCount, before + 1);
   EXPECT_EQ(SubTicks.slide, 24);
   PlayFrame(100);
-  EXPECT_EQ(CaveTickCount, before + 2);
+  EXPECT_EQ(World.tickCount, before + 2);
   PlayFrame(100);
-  EXPECT_EQ(CaveTickCount, before + 2);
+  EXPECT_EQ(World.tickCount, before + 2);
   EXPECT_EQ(SubTicks.slide, 12) << "100 ms: four 25 ms steps of 3 pixels";
   EXPECT_EQ(SubTicks.step4, 2);
   EXPECT_EQ(SubTicks.step8, 4);
@@ -275,7 +276,7 @@ TEST_F(LevelRulesTest, PlayingScreenFeedsTheHeldDirectionOncePerTick) {
   DirectionBits = HeadRight;
   for (int x = 2; x <= 4; ++x) {
     PlayFrame(200);
-    EXPECT_EQ(Cave.heroX, x);
+    EXPECT_EQ(World.heroX, x);
   }
 }
 
@@ -291,7 +292,7 @@ TEST_F(EndScreenTest, LosingOnTheFirstWorldRestartsWithFiveLivesThere) {
   LevelRules rules;
   rules.levelIndex = 5;
   Play("\n*****\n*\"!!*\n*****", rules);
-  Game.firstWorldLives = 2;
+  World.lives = 2;
   Game.lives = 4;
   CurrentScreen = RequestedScreen = HeroLost;
   LostFrames(0, true);
@@ -301,7 +302,7 @@ TEST_F(EndScreenTest, LosingOnTheFirstWorldRestartsWithFiveLivesThere) {
   LostFrames(1000, false);
   EXPECT_EQ(RequestedScreen, CavePlay);
   EXPECT_EQ(Game.lives, 4);
-  EXPECT_EQ(Game.firstWorldLives, 5);
+  EXPECT_EQ(World.lives, 5);
   EXPECT_EQ(At(1, 1), 'J') << "the level started again: the hero is born anew";
   LostFrames(1000, false);
   EXPECT_EQ(Game.lives, 4) << "decided once";
@@ -311,7 +312,7 @@ TEST_F(EndScreenTest, LosingTheLastLifeEndsTheGame) {
   LevelRules rules;
   rules.levelIndex = 20;
   Play("\n*****\n*\"!!*\n*****", rules);
-  Game.lives = 1;
+  World.lives = 1;
   CurrentScreen = RequestedScreen = HeroLost;
   LostFrames(0, true);
   LostFrames(3000, false);
@@ -321,7 +322,7 @@ TEST_F(EndScreenTest, LosingTheLastLifeEndsTheGame) {
 
 TEST_F(EndScreenTest, LosingALifeRestartsTheLevel) {
   Play("\n*****\n*\"!!*\n*****");
-  Game.lives = 3;
+  World.lives = 3;
   CurrentScreen = RequestedScreen = HeroLost;
   LostFrames(0, true);
   LostFrames(3000, false);
@@ -352,19 +353,19 @@ class WonScreenTest : public LevelRulesTest {
 };
 
 TEST_F(WonScreenTest, TimeBonusTurnsSecondsIntoPoints) {
-  Game.score = 100;
+  World.score = 100;
   RunWonScreen();
   // 3.75 points and 0.75 seconds per step; after 39 steps 0.75 s truncate to 0 and it stops.
   EXPECT_EQ(Game.score, 100 + 146);
-  EXPECT_EQ(Game.timeLeft, 0);
+  EXPECT_EQ(World.timeLeft, 0);
   EXPECT_EQ(CaveOver, 1);
-  EXPECT_TRUE(SoundPlayed(0));
+  EXPECT_TRUE(SoundPlayed(World, 0));
   EXPECT_EQ(RequestedScreen, WorldMap);
 }
 
 TEST_F(WonScreenTest, TimeBonusPassingFiveHundredGivesALife) {
-  Game.score = 400;
-  Game.lives = 2;
+  World.score = 400;
+  World.lives = 2;
   RunWonScreen();
   EXPECT_EQ(Game.lives, 3);
 }

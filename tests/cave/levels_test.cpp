@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "cave/cave.h"
+#include "cave/cave_frame.h"
 #include "cave/cave_replay.h"
 #include "cave/cave_source.h"
 #include "cave/elements.h"
+#include "cave/hero.h"
 #include "data/level_table.h"
 #include "data/pack.h"
+#include "screens/game_world.h"
 #include "view/text.h"
 
 namespace {
@@ -29,9 +33,7 @@ class BuiltCaves : public testing::Test {
     PackClose();
     SetProgramDir(DELVERS_BUILD_DIR);
     if (PackOpen()) {
-      while (PackCursor() < kPackLevelTableEntry && PackSkipNext()) {
-      }
-      PackReadNext(text_, size_);
+      PackRead(kPackLevelTable, 0, text_, size_);
     }
     PackClose();
     SetProgramDir(saved.c_str());
@@ -123,7 +125,7 @@ TEST_F(BuiltCaves, EverySolutionWinsWithTimeToSpare) {
     const int seeds = source.IsRandom() ? kRandomSeeds : 1;
     for (int seed = 1; seed <= seeds; ++seed) {
       SCOPED_TRACE("cave " + std::to_string(i) + " " + source.name + ", seed " + std::to_string(seed));
-      ReplayResult r = ReplaySolution(i, source.solution, static_cast<unsigned>(seed));
+      ReplayResult r = ReplaySolution(World, i, source.solution, static_cast<unsigned>(seed));
       EXPECT_TRUE(r.won) << r.failure;
       EXPECT_GT(r.timeLeft, 0);
       // The clock leaves at least half as much again as the solution takes.
@@ -139,7 +141,7 @@ TEST_F(BuiltCaves, EveryCaveCanBeClearedOfAllItsDiamonds) {
     const int seeds = source.IsRandom() ? kRandomSeeds : 1;
     for (int seed = 1; seed <= seeds; ++seed) {
       SCOPED_TRACE("cave " + std::to_string(i) + " " + source.name + ", seed " + std::to_string(seed));
-      ReplayResult r = ReplaySolution(i, moves, static_cast<unsigned>(seed));
+      ReplayResult r = ReplaySolution(World, i, moves, static_cast<unsigned>(seed));
       EXPECT_TRUE(r.won) << r.failure;
       EXPECT_GE(r.diamondsCollected, LevelTable[i].diamondsTotal);
     }
@@ -168,15 +170,83 @@ TEST_F(BuiltCaves, EveryRouteFollowsItsCommittedTrace) {
   }
 }
 
+// One 200 ms frame of the playing screen on a world, ending at clockMs, with the hero's command.
+TickEvents PlayingFrame(CaveWorld& world, uint32_t clockMs, int32_t command, uint32_t& idleSinceMs) {
+  CaveFrameInput frame{};
+  frame.tickDue = true;
+  frame.tick.command = command;
+  frame.tick.playing = true;
+  frame.tick.secondsPassed = static_cast<int32_t>(clockMs / 1000 - (clockMs - 200) / 1000);
+  frame.tick.nowMs = clockMs;
+  frame.turnSteps = 40;
+  frame.playingScreen = true;
+  frame.timeOutLoses = true;
+  frame.idleSinceMs = &idleSinceMs;
+  return RunCaveFrame(world, frame);
+}
+
+// What two worlds that should be the same are compared by, tick after tick.
+std::string WorldSummary(const CaveWorld& w, const TickEvents& events) {
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "grid %08x score %d lives %d diamonds %d/%d time %d hero %d,%d pose %d turn %d items %d %d %d "
+                "random %u sounds %d",
+                CaveGridHash(w), w.score, w.lives, w.diamondsCollected, w.diamondsNeeded, w.timeLeft, w.heroX, w.heroY,
+                w.heroPose, w.turnAngle, w.bombs, w.hammers, w.boots, w.random.state, events.soundCount);
+  return text;
+}
+
+// A copy of the world is a snapshot: taken halfway along a cave's route and ticked on with the
+// same commands as the original, it stays the same as the original tick after tick. The caves
+// that draw random numbers are the ones where anything the two shared would show.
+TEST_F(BuiltCaves, AWorldCopiedMidRouteTicksOnAsTheOriginal) {
+  int compared = 0;
+  for (int i = 0; i < LevelRowCount; ++i) {
+    const CaveSource& source = (*sources_)[i];
+    if (!source.IsRandom() && i % 10 != 0) continue;
+    std::vector<SolutionStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseSolution(source.solution, steps, error)) << error;
+    auto original = std::make_unique<CaveWorld>();
+    std::unique_ptr<CaveWorld> copy;
+    Campaign campaign{};
+    StartCaveOfRow(*original, campaign, i, 1);
+    uint32_t clockMs = 0, originalIdle = 0, copyIdle = 0;
+    for (size_t s = 0; s < steps.size(); ++s) {
+      if (s == steps.size() / 2) {
+        copy = std::make_unique<CaveWorld>(*original);
+        copyIdle = originalIdle;
+      }
+      const SolutionStep& step = steps[s];
+      if (step.kind == SolutionStep::Select) {
+        original->selectedItem = step.value;
+        if (copy) copy->selectedItem = step.value;
+        continue;
+      }
+      const int32_t command = step.kind == SolutionStep::Walk  ? step.value
+                              : step.kind == SolutionStep::Act ? step.value + kActFlag
+                                                               : 0;
+      clockMs += 200;
+      const TickEvents originalEvents = PlayingFrame(*original, clockMs, command, originalIdle);
+      if (!copy) continue;
+      const TickEvents copyEvents = PlayingFrame(*copy, clockMs, command, copyIdle);
+      ASSERT_EQ(WorldSummary(*copy, copyEvents), WorldSummary(*original, originalEvents))
+          << "row " << i << ", step " << s << " of " << steps.size();
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 1000) << "ticks compared after the copy";
+}
+
 TEST_F(BuiltCaves, TheReplayTellsALossAndAnUnfinishedRunFromAWin) {
-  ReplayResult idle = ReplaySolution(0, ".", 1);
+  ReplayResult idle = ReplaySolution(World, 0, ".", 1);
   EXPECT_FALSE(idle.won);
   EXPECT_FALSE(idle.lost);
   EXPECT_FALSE(idle.failure.empty());
-  ReplayResult bad = ReplaySolution(0, "X", 1);
+  ReplayResult bad = ReplaySolution(World, 0, "X", 1);
   EXPECT_FALSE(bad.won);
   EXPECT_NE(bad.failure.find("unknown move"), std::string::npos);
-  ReplayResult noItem = ReplaySolution(0, "B", 1);
+  ReplayResult noItem = ReplaySolution(World, 0, "B", 1);
   EXPECT_FALSE(noItem.won);
   EXPECT_NE(noItem.failure.find("does not hold"), std::string::npos);
 }

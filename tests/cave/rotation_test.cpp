@@ -34,16 +34,16 @@ TEST_F(RotationTest, ClockwiseTurnOfAFortyByTwentyTwoCave) {
   grid[1 + 20 * 41 + 30] = '#'; // exit at (30, 20)
   grid[1 + 1 * 41 + 1] = '$';   // (1, 1), next to the top-left corner
   Play(grid.c_str());
-  RebuildTurned(true);
-  EXPECT_EQ(Cave.width, 22);
-  EXPECT_EQ(Cave.height, 40);
+  RebuildTurned(World, true);
+  EXPECT_EQ(World.width, 22);
+  EXPECT_EQ(World.height, 40);
   EXPECT_EQ(At(20, 1), '$') << "near the top-left corner before, near the top-right after";
-  EXPECT_EQ(Cave.cells[CellIndex(21, 0)], SteelWall4) << "SteelWall1 reads SteelWall4";
-  EXPECT_EQ(Cave.heroX, 22 - 1 - 5);
-  EXPECT_EQ(Cave.heroY, 7);
-  EXPECT_EQ(At(Cave.heroX, Cave.heroY), 'I');
-  EXPECT_EQ(Cave.exitX, 1);
-  EXPECT_EQ(Cave.exitY, 30);
+  EXPECT_EQ(World.cells[CellIndex(World, 21, 0)], SteelWall4) << "SteelWall1 reads SteelWall4";
+  EXPECT_EQ(World.heroX, 22 - 1 - 5);
+  EXPECT_EQ(World.heroY, 7);
+  EXPECT_EQ(At(World.heroX, World.heroY), 'I');
+  EXPECT_EQ(World.exitX, 1);
+  EXPECT_EQ(World.exitY, 30);
   EXPECT_EQ(At(1, 30), '#');
 }
 
@@ -54,19 +54,19 @@ TEST_F(RotationTest, ClockwiseThenCounterClockwiseGivesTheCaveBack) {
   grid[1 + 1 * 14 + 5] = '0';
   grid[1 + 3 * 14 + 8] = ',';  // SteelWall3
   Play(grid.c_str());
-  Cave.attr[CellIndex(5, 1)] = HeadUp;
-  Cave.fuse[CellIndex(8, 3)] = 9;
+  World.attr[CellIndex(World, 5, 1)] = HeadUp;
+  World.fuse[CellIndex(World, 8, 3)] = 9;
   std::string before = Grid();
-  RebuildTurned(true);
+  RebuildTurned(World, true);
   EXPECT_NE(Grid(), before);
-  RebuildTurned(false);
+  RebuildTurned(World, false);
   EXPECT_EQ(Grid(), before);
-  EXPECT_EQ(Cave.heroX, 3);
-  EXPECT_EQ(Cave.heroY, 2);
-  EXPECT_EQ(Cave.exitX, 10);
-  EXPECT_EQ(Cave.exitY, 4);
-  EXPECT_EQ(Cave.attr[CellIndex(5, 1)], HeadUp);
-  EXPECT_EQ(Cave.fuse[CellIndex(8, 3)], 9);
+  EXPECT_EQ(World.heroX, 3);
+  EXPECT_EQ(World.heroY, 2);
+  EXPECT_EQ(World.exitX, 10);
+  EXPECT_EQ(World.exitY, 4);
+  EXPECT_EQ(World.attr[CellIndex(World, 5, 1)], HeadUp);
+  EXPECT_EQ(World.fuse[CellIndex(World, 8, 3)], 9);
 }
 
 TEST_F(RotationTest, RestingBoulderLiesAgainstTheLeftWallAndFallsToTheNewFloor) {
@@ -76,7 +76,7 @@ TEST_F(RotationTest, RestingBoulderLiesAgainstTheLeftWallAndFallsToTheNewFloor) 
 *    *
 * %  *
 ******)");
-  RebuildTurned(true);
+  RebuildTurned(World, true);
   // '-' is SteelWall4: the border's SteelWall1 pieces turned with the cave.
   EXPECT_EQ(Grid(), Rows(R"(
 -----
@@ -101,13 +101,13 @@ TEST_F(RotationTest, LitBombKeepsItsFuseAcrossATurn) {
 *   *
 *   *
 *****)");
-  int cell = CellIndex(1, 2);
-  Cave.cells[cell] = Cave.prevCells[cell] = LitBomb;
-  Cave.fuse[cell] = 3;
-  RebuildTurned(false);  // counter-clockwise: (x, y) -> (y, w - 1 - x)
-  int turned = CellIndex(2, 3);
-  EXPECT_EQ(Cave.cells[turned], LitBomb);
-  EXPECT_EQ(Cave.fuse[turned], 3);
+  int cell = CellIndex(World, 1, 2);
+  World.cells[cell] = World.prevCells[cell] = LitBomb;
+  World.fuse[cell] = 3;
+  RebuildTurned(World, false);  // counter-clockwise: (x, y) -> (y, w - 1 - x)
+  int turned = CellIndex(World, 2, 3);
+  EXPECT_EQ(World.cells[turned], LitBomb);
+  EXPECT_EQ(World.fuse[turned], 3);
 }
 
 TEST_F(RotationTest, CameraIsRemappedAndClamped) {
@@ -120,7 +120,7 @@ TEST_F(RotationTest, CameraIsRemappedAndClamped) {
   Camera.camY = 50;
   Camera.targetX = 148;
   Camera.targetY = 290;  // beyond the new maximum of x after the turn
-  RebuildTurned(true);
+  RebuildTurned(World, true);
   CarryOut();
   EXPECT_EQ(Camera.maxCamX, 288);
   EXPECT_EQ(Camera.maxCamY, 720);
@@ -128,7 +128,7 @@ TEST_F(RotationTest, CameraIsRemappedAndClamped) {
   EXPECT_EQ(Camera.camY, 100);
   EXPECT_EQ(Camera.targetX, 0) << "288 - 290 - 1 raised to 0";
   EXPECT_EQ(Camera.targetY, 148);
-  RebuildTurned(false);
+  RebuildTurned(World, false);
   CarryOut();
   EXPECT_EQ(Camera.camX, 100);
   EXPECT_EQ(Camera.camY, 288 - (288 - 50 - 1) - 1);
@@ -151,22 +151,22 @@ TEST_F(LeverTest, PullingLeftTurnsCounterClockwiseAfterNinetyDegrees) {
 *   % *
 *******)");
   Pull(DirLeft);
-  EXPECT_EQ(Game.turnAngle, 1);
+  EXPECT_EQ(World.turnAngle, 1);
   EXPECT_TRUE(reported_.turnStarted) << "the view takes its snapshot";
-  EXPECT_TRUE(SoundPlayed(28));
+  EXPECT_TRUE(SoundPlayed(World, 28));
   Advance(400);
-  TurnStep(TicksOf(5));
+  TurnStep(World, TicksOf(5));
   CarryOut();
-  EXPECT_EQ(Game.turnAngle, 81);
-  EXPECT_EQ(Cave.width, 7);
+  EXPECT_EQ(World.turnAngle, 81);
+  EXPECT_EQ(World.width, 7);
   Advance(50);
-  TurnStep(TicksOf(5));
+  TurnStep(World, TicksOf(5));
   CarryOut();
-  EXPECT_EQ(Game.turnAngle, 0);
-  EXPECT_EQ(Cave.width, 4);
-  EXPECT_EQ(Cave.height, 7);
-  EXPECT_EQ(Cave.heroX, 1);
-  EXPECT_EQ(Cave.heroY, 7 - 1 - 2);
+  EXPECT_EQ(World.turnAngle, 0);
+  EXPECT_EQ(World.width, 4);
+  EXPECT_EQ(World.height, 7);
+  EXPECT_EQ(World.heroX, 1);
+  EXPECT_EQ(World.heroY, 7 - 1 - 2);
 }
 
 TEST_F(LeverTest, PullingRightTurnsClockwise) {
@@ -176,13 +176,13 @@ TEST_F(LeverTest, PullingRightTurnsClockwise) {
 *     *
 *******)");
   Pull(DirRight);
-  EXPECT_EQ(Game.turnAngle, -1);
+  EXPECT_EQ(World.turnAngle, -1);
   Advance(450);
-  TurnStep(TicksOf(5));
+  TurnStep(World, TicksOf(5));
   CarryOut();
-  EXPECT_EQ(Game.turnAngle, 0);
-  EXPECT_EQ(Cave.heroX, 4 - 1 - 1);
-  EXPECT_EQ(Cave.heroY, 4);
+  EXPECT_EQ(World.turnAngle, 0);
+  EXPECT_EQ(World.heroX, 4 - 1 - 1);
+  EXPECT_EQ(World.heroY, 4);
 }
 
 TEST_F(LeverTest, PullingUpOrDownDoesNothing) {
@@ -194,8 +194,8 @@ TEST_F(LeverTest, PullingUpOrDownDoesNothing) {
 *****)");
   Pull(DirUp);
   Pull(DirDown);
-  EXPECT_EQ(Game.turnAngle, 0);
-  EXPECT_FALSE(SoundPlayed(28));
+  EXPECT_EQ(World.turnAngle, 0);
+  EXPECT_FALSE(SoundPlayed(World, 28));
 }
 
 }  // namespace

@@ -235,15 +235,15 @@ TEST_F(ScanTest, FallMarksMotionAndSoundsBeforeLanding) {
 *!!!*
 *****)");
   Tick();
-  EXPECT_EQ(Cave.motion[CellIndex(2, 2)], 4);
-  EXPECT_FALSE(SoundPlayed(6)) << "still two free cells below";
+  EXPECT_EQ(World.motion[CellIndex(World, 2, 2)], 4);
+  EXPECT_FALSE(SoundPlayed(World, 6)) << "still two free cells below";
   Tick();
-  EXPECT_EQ(Cave.motion[CellIndex(2, 3)], 4);
-  EXPECT_TRUE(SoundPlayed(6)) << "the tick before it comes to rest";
-  ClearSoundTrail();
+  EXPECT_EQ(World.motion[CellIndex(World, 2, 3)], 4);
+  EXPECT_TRUE(SoundPlayed(World, 6)) << "the tick before it comes to rest";
+  ClearSoundTrail(World);
   Tick();
-  EXPECT_EQ(Cave.motion[CellIndex(2, 3)], 0);
-  EXPECT_FALSE(SoundPlayed(6));
+  EXPECT_EQ(World.motion[CellIndex(World, 2, 3)], 0);
+  EXPECT_FALSE(SoundPlayed(World, 6));
 }
 
 TEST_F(ScanTest, DiamondLandingSoundAndSilentBomb) {
@@ -254,8 +254,8 @@ TEST_F(ScanTest, DiamondLandingSoundAndSilentBomb) {
 *!!!!!*
 *******)");
   Tick();
-  EXPECT_TRUE(SoundPlayed(5));
-  EXPECT_FALSE(SoundPlayed(6));
+  EXPECT_TRUE(SoundPlayed(World, 5));
+  EXPECT_FALSE(SoundPlayed(World, 6));
 }
 
 TEST_F(ScanTest, FallStartingUnderAVacatedCellSounds) {
@@ -277,9 +277,9 @@ TEST_F(ScanTest, FallStartingUnderAVacatedCellSounds) {
 ** **
 ** **
 *****)"));
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   Tick();
-  EXPECT_TRUE(SoundPlayed(6)) << "first tick of a fall right after the cell below was vacated";
+  EXPECT_TRUE(SoundPlayed(World, 6)) << "first tick of a fall right after the cell below was vacated";
 }
 
 TEST_F(ScanTest, ChainedBombTwoRowsBelowExplodesInTheSameTick) {
@@ -292,9 +292,9 @@ TEST_F(ScanTest, ChainedBombTwoRowsBelowExplodesInTheSameTick) {
 *     *
 *     *
 *******)");
-  Cave.cells[CellIndex(3, 2)] = LitBomb;
-  Cave.prevCells[CellIndex(3, 2)] = LitBomb;
-  Cave.fuse[CellIndex(3, 2)] = 1;
+  World.cells[CellIndex(World, 3, 2)] = LitBomb;
+  World.prevCells[CellIndex(World, 3, 2)] = LitBomb;
+  World.fuse[CellIndex(World, 3, 2)] = 1;
   TickAfter(1000);
   EXPECT_EQ(Grid(), Rows(R"(
 *******
@@ -313,16 +313,16 @@ TEST_F(ScanTest, LitBombBurnsItsFuseBySeconds) {
 *   *
 *!!!*
 *****)");
-  int cell = CellIndex(2, 1);
-  Cave.cells[cell] = Cave.prevCells[cell] = LitBomb;
-  Cave.fuse[cell] = 2;
+  int cell = CellIndex(World, 2, 1);
+  World.cells[cell] = World.prevCells[cell] = LitBomb;
+  World.fuse[cell] = 2;
   TickAfter(1000);
-  EXPECT_EQ(Cave.cells[cell], LitBomb);
-  EXPECT_EQ(Cave.fuse[cell], 1);
+  EXPECT_EQ(World.cells[cell], LitBomb);
+  EXPECT_EQ(World.fuse[cell], 1);
   Tick(4);  // 800 ms: not yet a whole second
-  EXPECT_EQ(Cave.cells[cell], LitBomb);
+  EXPECT_EQ(World.cells[cell], LitBomb);
   Tick();
-  EXPECT_EQ(Cave.cells[cell], Explosion);
+  EXPECT_EQ(World.cells[cell], Explosion);
 }
 
 TEST_F(ScanTest, LitBombKeepsItsFuseWhileFalling) {
@@ -332,18 +332,18 @@ TEST_F(ScanTest, LitBombKeepsItsFuseWhileFalling) {
 *   *
 *!!!*
 *****)");
-  int cell = CellIndex(2, 1);
-  Cave.cells[cell] = Cave.prevCells[cell] = LitBomb;
-  Cave.fuse[cell] = 3;
-  Cave.kick[cell] = 3;  // as pushed: not taken for landed
+  int cell = CellIndex(World, 2, 1);
+  World.cells[cell] = World.prevCells[cell] = LitBomb;
+  World.fuse[cell] = 3;
+  World.kick[cell] = 3;  // as pushed: not taken for landed
   TickAfter(1000);
-  EXPECT_EQ(Cave.cells[CellIndex(2, 2)], LitBomb);
-  EXPECT_EQ(Cave.fuse[CellIndex(2, 2)], 2);
+  EXPECT_EQ(World.cells[CellIndex(World, 2, 2)], LitBomb);
+  EXPECT_EQ(World.fuse[CellIndex(World, 2, 2)], 2);
 }
 
 class KickTest : public CaveTest {
  protected:
-  void Kick(int x, int y, int kick) { Cave.kick[CellIndex(x, y)] = static_cast<uint8_t>(kick); }
+  void Kick(int x, int y, int kick) { World.kick[CellIndex(World, x, y)] = static_cast<uint8_t>(kick); }
 };
 
 TEST_F(KickTest, KickedBoulderCrossesHolesAndSetsOffABomb) {
@@ -361,7 +361,7 @@ TEST_F(KickTest, KickedBoulderCrossesHolesAndSetsOffABomb) {
 *!  ! !!*
 *!!!!!!!*
 *********)"));
-  EXPECT_EQ(Cave.kick[CellIndex(4, 1)], 2);
+  EXPECT_EQ(World.kick[CellIndex(World, 4, 1)], 2);
   Tick(3);
   EXPECT_EQ(Grid(), Rows(R"(
 *********
@@ -408,7 +408,7 @@ TEST_F(KickTest, KickedBoulderStopsAtDirtThenFalls) {
 *!! !*
 ******)"));
   Tick();
-  EXPECT_EQ(Cave.kick[CellIndex(3, 1)], 0) << "travel ends at the dirt";
+  EXPECT_EQ(World.kick[CellIndex(World, 3, 1)], 0) << "travel ends at the dirt";
   EXPECT_EQ(At(3, 1), '%');
   Tick();
   EXPECT_EQ(Grid(), Rows(R"(
@@ -442,13 +442,13 @@ TEST_F(ExplodeTest, NeverReachesTheOutermostRowsAndColumns) {
 !!!!!
 !!!!!
 !!!!!)");
-  Explode(1, 1, PlainExplosion, false);
+  Explode(World, 1, 1, PlainExplosion, false);
   EXPECT_EQ(Grid(), Rows(R"(
 !!!!!
 !JJ!!
 !JJ!!
 !!!!!)"));
-  Explode(0, 2, PlainExplosion, false);
+  Explode(World, 0, 2, PlainExplosion, false);
   EXPECT_EQ(Grid(), Rows(R"(
 !!!!!
 !JJ!!
@@ -463,7 +463,7 @@ TEST_F(ExplodeTest, LeavesIndestructiblesAndMarksDiamonds) {
 *?%B  *
 *#!9  *
 *******)");
-  Explode(2, 2, DiamondExplosion, false);
+  Explode(World, 2, 2, DiamondExplosion, false);
   EXPECT_EQ(Grid(), Rows(R"(
 *******
 *J4*  *
@@ -486,13 +486,13 @@ TEST_F(ExplodeTest, LosesTheHeroWithinOneCell) {
 *  "  *
 *     *
 *******)");
-  Explode(1, 1, PlainExplosion, false);
+  Explode(World, 1, 1, PlainExplosion, false);
   CarryOut();
   EXPECT_EQ(RequestedScreen, CavePlay) << "two columns away";
-  Explode(4, 3, PlainExplosion, true);
+  Explode(World, 4, 3, PlainExplosion, true);
   CarryOut();
   EXPECT_EQ(RequestedScreen, HeroLost);
-  EXPECT_TRUE(SoundPlayed(8));
+  EXPECT_TRUE(SoundPlayed(World, 8));
 }
 
 TEST_F(ExplodeTest, DetonateAllSwallowsAnAdjacentTnt) {
@@ -503,7 +503,7 @@ TEST_F(ExplodeTest, DetonateAllSwallowsAnAdjacentTnt) {
 *!!!!!!*
 *!!!!!!*
 ********)");
-  DetonateAll();
+  DetonateAll(World);
   EXPECT_EQ(Grid(), Rows(R"(
 ********
 *JJJ   *
@@ -524,7 +524,7 @@ TEST_F(ExplodeTest, ObjectLandingOnTheDetonatorSetsOffEveryTnt) {
 *********)");
   Tick(2);
   EXPECT_EQ(At(3, 3), 'T') << "the detonator went down";
-  EXPECT_EQ(Cave.motion[CellIndex(3, 3)], 6);
+  EXPECT_EQ(World.motion[CellIndex(World, 3, 3)], 6);
   EXPECT_EQ(At(6, 3), 'J');
   EXPECT_EQ(At(6, 4), 'J');
   EXPECT_EQ(At(3, 2), '%');
@@ -540,7 +540,7 @@ TEST_F(ScanTest, HeroNextToDeadlyGrowthIsLost) {
   Tick();
   EXPECT_EQ(At(2, 2), 'J');
   EXPECT_EQ(RequestedScreen, HeroLost);
-  EXPECT_FALSE(SoundPlayed(8)) << "a silent explosion";
+  EXPECT_FALSE(SoundPlayed(World, 8)) << "a silent explosion";
 }
 
 TEST_F(ScanTest, HeroIsBornOutOfTheStartExplosion) {
@@ -552,7 +552,7 @@ TEST_F(ScanTest, HeroIsBornOutOfTheStartExplosion) {
   EXPECT_EQ(At(2, 1), 'J');
   Tick();
   EXPECT_EQ(At(2, 1), 'I');
-  EXPECT_EQ(Cave.attr[CellIndex(2, 1)], 0);
+  EXPECT_EQ(World.attr[CellIndex(World, 2, 1)], 0);
 }
 
 }  // namespace
@@ -572,17 +572,17 @@ TEST_F(LayerTest, KickLeftSeesWhatMovedThisTickKickRightDoesNot) {
 *!!!!!*
 *******)";
   Play(grid);
-  Cave.attr[CellIndex(2, 1)] = HeadRight;
-  Cave.kick[CellIndex(3, 2)] = 1;  // travelling left: tests nextCells, meets the creature
+  World.attr[CellIndex(World, 2, 1)] = HeadRight;
+  World.kick[CellIndex(World, 3, 2)] = 1;  // travelling left: tests nextCells, meets the creature
   Tick();
   EXPECT_EQ(At(2, 2), 'J');
   EXPECT_EQ(At(3, 2), 'J');
 
   Play(grid);
-  Cave.attr[CellIndex(2, 1)] = HeadRight;
-  Cave.kick[CellIndex(1, 2)] = 2;  // travelling right: tests cells, where (2, 2) is still empty
-  Cave.cells[CellIndex(1, 2)] = Cave.prevCells[CellIndex(1, 2)] = Boulder;
-  Cave.cells[CellIndex(3, 2)] = Cave.prevCells[CellIndex(3, 2)] = Empty;
+  World.attr[CellIndex(World, 2, 1)] = HeadRight;
+  World.kick[CellIndex(World, 1, 2)] = 2;  // travelling right: tests cells, where (2, 2) is still empty
+  World.cells[CellIndex(World, 1, 2)] = World.prevCells[CellIndex(World, 1, 2)] = Boulder;
+  World.cells[CellIndex(World, 3, 2)] = World.prevCells[CellIndex(World, 3, 2)] = Empty;
   Tick();
   EXPECT_EQ(At(2, 2), '%');
   EXPECT_EQ(At(2, 1), ' ');
@@ -609,7 +609,7 @@ TEST_F(LayerTest, WallFollowerTestsTheWorldAsTheTickBegan) {
 * %0 *
 *! *!*
 ******)");
-  Cave.attr[CellIndex(3, 1)] = HeadDown;
+  World.attr[CellIndex(World, 3, 1)] = HeadDown;
   Tick();
   EXPECT_EQ(Grid(), Rows(R"(
 ******

@@ -3,7 +3,7 @@
 // standing on level 20.
 #include <gtest/gtest.h>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/pack.h"
 #include "journey_support.h"
 #include "store/player_name.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "data/pack.h"
 #include "journey_support.h"
@@ -44,7 +44,7 @@ class GameCompletedJourney : public testing::TestWithParam<bool> {
     ResetSettings();
     ResetHighScores();
     ClearSaveSlots();
-    Game = GameState{};
+    Game = Campaign{};
     Game.gameId = 77;
     std::strcpy(Game.playerName, "ANNA");
     Game.level = Game.levelToStart = 99;
@@ -56,7 +56,7 @@ class GameCompletedJourney : public testing::TestWithParam<bool> {
       SetMark(Game.completed, LevelOrder[level]);
       if (allDiamonds) SetMark(Game.allDiamonds, LevelOrder[level]);
     }
-    ASSERT_TRUE(StoreGameInSlot(0, Game));
+    ASSERT_TRUE(StoreGameInSlot(0, BlockOf(Game, World), Game));
   }
 
   void SetUp() override {

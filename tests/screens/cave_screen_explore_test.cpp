@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/rotation.h"
 #include "screen_fixture.h"
 #include "screens/cave_frames.h"
@@ -101,11 +101,11 @@ TEST_F(Explore, ScrollingStopsWhereTheCaveCornerClearsThePad) {
 }
 
 TEST_F(Explore, TheCaveHoldsStill) {
-  std::string before(reinterpret_cast<const char*>(Cave.cells), sizeof Cave.cells);
-  int32_t time = Game.timeLeft;
+  std::string before(reinterpret_cast<const char*>(World.cells), sizeof World.cells);
+  int32_t time = World.timeLeft;
   for (int i = 0; i < 10; ++i) Frame(200);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(Cave.cells), sizeof Cave.cells), before);
-  EXPECT_EQ(Game.timeLeft, time);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(World.cells), sizeof World.cells), before);
+  EXPECT_EQ(World.timeLeft, time);
   EXPECT_EQ(SubTicks.slide, 0);
   EXPECT_EQ(SubTicks.frameCounter, 0);
 }
@@ -189,12 +189,12 @@ TEST_F(PlayingTouches, PlayfieldSteersAndTheBarActs) {
   for (const auto& c : kCases) {
     RequestedScreen = CavePlay;
     StylusHeld = 0;
-    Game.hammers = 1;
-    Game.selectedItem = 2;
+    World.hammers = 1;
+    World.selectedItem = 2;
     app_.OnStylusDown(c.x, c.y);
     EXPECT_EQ(RequestedScreen, c.screen) << c.x << "," << c.y;
     EXPECT_EQ(StylusHeld, c.steering) << c.x << "," << c.y;
-    EXPECT_EQ(Game.selectedItem, c.selected) << c.x << "," << c.y;
+    EXPECT_EQ(World.selectedItem, c.selected) << c.x << "," << c.y;
   }
 }
 
@@ -212,14 +212,14 @@ class TurningCave : public ScreenTest {
     ShowScreen(CavePlay);
     CaveOver = 0;
     Frame();
-    StartTurn(1);
+    StartTurn(World, 1);
   }
 };
 
 TEST_F(TurningCave, SkullIsRefusedWhileTheCaveTurns) {
   app_.OnStylusDown(228, 250);
   EXPECT_EQ(RequestedScreen, CavePlay);
-  EXPECT_EQ(Cave.cells[CellIndex(Cave.heroX, Cave.heroY)], Hero);
+  EXPECT_EQ(World.cells[CellIndex(World, World.heroX, World.heroY)], Hero);
 }
 
 TEST_F(TurningCave, LeavingThePlayingScreenFinishesTheTurn) {
@@ -229,10 +229,10 @@ TEST_F(TurningCave, LeavingThePlayingScreenFinishesTheTurn) {
     Frame(10);
     Frame(10);
     EXPECT_EQ(CurrentScreen, screen);
-    EXPECT_EQ(Game.turnAngle, 0) << screen;
-    EXPECT_EQ(Cave.width, 4) << screen;
-    EXPECT_EQ(Cave.height, 7) << screen;
-    EXPECT_EQ(Cave.cells[CellIndex(Cave.heroX, Cave.heroY)], Hero) << screen;
+    EXPECT_EQ(World.turnAngle, 0) << screen;
+    EXPECT_EQ(World.width, 4) << screen;
+    EXPECT_EQ(World.height, 7) << screen;
+    EXPECT_EQ(World.cells[CellIndex(World, World.heroX, World.heroY)], Hero) << screen;
   }
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screen_fixture.h"
 #include "screens/screen.h"
 #include "screens/world_map_hooks.h"
@@ -26,11 +26,11 @@ class GameMenuTest : public ScreenTest {
     ShowScreen(GameMenu);
     ReturnScreen = fromMap ? WorldMap : CavePlay;
     CaveOver = fromMap ? 1 : 0;
-    ClearSoundTrail();
+    ClearSoundTrail(World);
   }
   void Confirm() {
     Settle();
-    ClearSoundTrail();
+    ClearSoundTrail(World);
     Tap(kOk[0], kOk[1]);
   }
 };
@@ -45,7 +45,7 @@ TEST_F(GameMenuTest, ToMapFromACaveCostsALife) {
     OpenMenu(25, c.lives, false);
     Tap(100, MenuRowY(1));
     EXPECT_EQ(RequestedScreen, ToMapScreen);
-    EXPECT_TRUE(SoundPlayed(25));
+    EXPECT_TRUE(SoundPlayed(World, 25));
     Confirm();
     EXPECT_EQ(RequestedScreen, c.screen) << c.lives;
     EXPECT_EQ(Game.lives, c.livesAfter) << c.lives;
@@ -62,7 +62,7 @@ TEST_F(GameMenuTest, MapRowFromTheMapOrTheFirstWorldAsksNothingAndIsSilent) {
     OpenMenu(c.level, 3, c.fromMap);
     Tap(100, MenuRowY(1));
     EXPECT_EQ(RequestedScreen, WorldMap) << c.level;
-    EXPECT_FALSE(SoundPlayed(25)) << c.level;
+    EXPECT_FALSE(SoundPlayed(World, 25)) << c.level;
     EXPECT_EQ(Game.lives, 3);
   }
 }
@@ -93,7 +93,7 @@ TEST_F(GameMenuTest, RowsLeadToTheirScreens) {
     EXPECT_EQ(RequestedScreen, c.screen) << c.row;
     if (c.screen != GameMenu) {
       EXPECT_EQ(ReturnScreen, GameMenu) << c.row;
-      EXPECT_TRUE(SoundPlayed(25)) << c.row;
+      EXPECT_TRUE(SoundPlayed(World, 25)) << c.row;
       EXPECT_EQ(TextPager.currentPage, 0) << c.row;  // help and hints open on their first page
     }
   }

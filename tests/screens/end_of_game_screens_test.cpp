@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "menu_fixture.h"
 #include "screens/end_of_game.h"

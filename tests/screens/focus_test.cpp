@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "menu_fixture.h"
 #include "screens/dialogs.h"
 #include "screens/focus.h"

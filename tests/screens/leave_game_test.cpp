@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/level_rules.h"
 #include "glyph_reader.h"
 #include "menu_fixture.h"
@@ -101,7 +101,7 @@ TEST_F(LeaveGame, EachAnswerOfTheQuestion) {
   };
   for (const auto& c : kCases) {
     ClearSaveSlots();
-    ASSERT_TRUE(StoreGameInSlot(3, Game));
+    ASSERT_TRUE(StoreGameInSlot(3, BlockOf(Game, World), Game));
     MarkGameKept(3);
     Enter(WorldMap);
     MenuFromTheCave();
@@ -111,7 +111,7 @@ TEST_F(LeaveGame, EachAnswerOfTheQuestion) {
     ASSERT_EQ(CurrentScreen, LeaveGameScreen) << c.name;
     Tap(c.button[0], c.button[1]);
     EXPECT_EQ(RequestedScreen, c.then) << c.name;
-    GameState stored;
+    GameBlock stored;
     ASSERT_TRUE(PeekSlotGame(3, stored));
     EXPECT_EQ(stored.lives == Game.lives, c.slotWritten) << c.name;
     EXPECT_EQ(GameHasUnkeptProgress(), !c.slotWritten) << c.name;
@@ -180,12 +180,12 @@ class GiveUp : public LeaveGame {
 TEST_F(GiveUp, TheSkullAsksFirstAndOkGivesTheHeroUp) {
   Play(25);
   AnswerTheSkull(kCancel);
-  EXPECT_FALSE(Cave.heroLost);
+  EXPECT_FALSE(World.heroLost);
   Frame();
   EXPECT_EQ(RequestedScreen, CavePlay);
   AnswerTheSkull(kOk);
-  EXPECT_TRUE(Cave.heroLost);
-  EXPECT_EQ(Cave.heroLostTo, LostByGivingUp);
+  EXPECT_TRUE(World.heroLost);
+  EXPECT_EQ(World.heroLostTo, LostByGivingUp);
   EXPECT_EQ(CurrentScreen, HeroLost);
   for (int i = 0; i < 300 && CurrentScreen != CavePlay; ++i) Frame();
   EXPECT_EQ(Game.lives, 2);
@@ -211,7 +211,7 @@ TEST_F(GiveUp, AGiveUpNotConfirmedNeverHappensLater) {
   Settle();
   Enter(CavePlay);
   Frame();
-  EXPECT_FALSE(Cave.heroLost);
+  EXPECT_FALSE(World.heroLost);
 }
 
 // The question's words: a life in the main worlds, nothing in the practice world.

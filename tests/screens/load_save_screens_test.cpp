@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "glyph_reader.h"
 #include "menu_fixture.h"
@@ -47,7 +47,7 @@ class SlotScreens : public MenuTest {
     Game.lives = lives;
     Game.level = level;
     Game.levelToStart = levelToStart;
-    Game.timeLeft = 3;
+    World.timeLeft = 3;
     std::memset(Game.unlocked, 0, sizeof Game.unlocked);
     std::memset(Game.completed, 0, sizeof Game.completed);
     SetMark(Game.unlocked, 43);
@@ -79,9 +79,9 @@ TEST_F(SlotScreens, WithNoSaveFileBothListsShowEightUnusedSlots) {
 
 TEST_F(SlotScreens, UsedSlotShowsNameThenLivesAndScore) {
   SetGame(0, "ANNA", 1250, 3, 20, 20);
-  ASSERT_TRUE(StoreGameInSlot(4, Game));
+  ASSERT_TRUE(StoreGameInSlot(4, BlockOf(Game, World), Game));
   SetGame(1, "JUNIPER", 7, 12, 20, 20);
-  ASSERT_TRUE(StoreGameInSlot(0, Game));
+  ASSERT_TRUE(StoreGameInSlot(0, BlockOf(Game, World), Game));
   Enter(LoadGameScreen, TitleMenu);
   EXPECT_EQ(RowName(4), "ANNA      ");
   EXPECT_EQ(RowLivesScore(4), " 3/001250");
@@ -94,9 +94,9 @@ TEST_F(SlotScreens, UsedSlotShowsNameThenLivesAndScore) {
 // Ten wide letters take 90 pixels: the name is cut at the lives column, which stays readable.
 TEST_F(SlotScreens, ALongNameOfWideLettersStopsAtTheLivesColumn) {
   SetGame(0, "MMMMMMMMMM", 1250, 5, 20, 20);
-  ASSERT_TRUE(StoreGameInSlot(2, Game));
+  ASSERT_TRUE(StoreGameInSlot(2, BlockOf(Game, World), Game));
   SetGame(0, "OOOOOOOOOO", 7, 12, 20, 20);
-  ASSERT_TRUE(StoreGameInSlot(3, Game));
+  ASSERT_TRUE(StoreGameInSlot(3, BlockOf(Game, World), Game));
   Enter(LoadGameScreen, TitleMenu);
   EXPECT_EQ(RowLivesScore(2), " 5/001250");
   EXPECT_EQ(RowLivesScore(3), "12/000007");
@@ -114,7 +114,7 @@ TEST_F(SlotScreens, ALongNameOfWideLettersStopsAtTheLivesColumn) {
 
 TEST_F(SlotScreens, LoadingAUsedSlotRestoresTheGameOnTheMap) {
   SetGame(1, "ANNA", 480, 2, 44, 43);
-  ASSERT_TRUE(StoreGameInSlot(2, Game));
+  ASSERT_TRUE(StoreGameInSlot(2, BlockOf(Game, World), Game));
   SetGame(0, "TOBIN", 0, 5, 20, 20);  // a game of the hero selection, left in memory
   Enter(LoadGameScreen, TitleMenu);
   SoundsStarted();
@@ -132,7 +132,7 @@ TEST_F(SlotScreens, LoadingAUsedSlotRestoresTheGameOnTheMap) {
   EXPECT_TRUE(TestMark(Game.completed, 42));
   EXPECT_FALSE(TestMark(Game.unlocked, 20)) << "the progress marks are the slot's, not the old game's";
   EXPECT_EQ(LevelOrder[20], 40) << "Juniper's own world";
-  EXPECT_EQ(Game.timeLeft, 100) << "a fresh cave";
+  EXPECT_EQ(World.timeLeft, 100) << "a fresh cave";
   EXPECT_EQ(MapWalkTarget, 43) << "the label names the level the hero stands on";
 }
 
@@ -144,7 +144,7 @@ TEST_F(SlotScreens, LoadedGameWalkTargetIsTheLevelItStandsOn) {
   } kCases[] = {{0, 20}, {5, 5}};
   for (const auto& c : kCases) {
     SetGame(0, "ANNA", 0, 5, c.level, c.levelToStart);
-    ASSERT_TRUE(StoreGameInSlot(1, Game));
+    ASSERT_TRUE(StoreGameInSlot(1, BlockOf(Game, World), Game));
     Enter(LoadGameScreen, TitleMenu);
     Tap(100, SlotY(1));
     EXPECT_EQ(Game.level, c.levelToStart) << c.level;
@@ -179,7 +179,7 @@ TEST_F(SlotScreens, SavingStoresTheGameWritesTheFileAndTheGameGoesOn) {
     EXPECT_EQ(StoreNotice()[0], 0) << StoreNotice();
   }
   ASSERT_TRUE(SlotUsed(5));
-  GameState stored;
+  GameBlock stored;
   ASSERT_TRUE(PeekSlotGame(5, stored));
   EXPECT_STREQ(stored.playerName, "ANNA");
   EXPECT_EQ(stored.lives, 4);
@@ -194,11 +194,11 @@ TEST_F(SlotScreens, SavingStoresTheGameWritesTheFileAndTheGameGoesOn) {
 
 TEST_F(SlotScreens, SavingOverAUsedSlotReplacesItWithoutAQuestion) {
   SetGame(0, "ANNA", 0, 4, 21, 21);
-  ASSERT_TRUE(StoreGameInSlot(1, Game));
+  ASSERT_TRUE(StoreGameInSlot(1, BlockOf(Game, World), Game));
   SetGame(1, "BEN", 20, 1, 30, 30);
   Enter(SaveGameScreen, GameMenu);
   Tap(100, SlotY(1));
-  GameState stored;
+  GameBlock stored;
   ASSERT_TRUE(PeekSlotGame(1, stored));
   EXPECT_STREQ(stored.playerName, "BEN");
   EXPECT_EQ(stored.hero, 1);

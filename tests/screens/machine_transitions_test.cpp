@@ -4,7 +4,7 @@
 
 #include "cave/cave.h"
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/level_rules.h"
 #include "data/level_table.h"
 #include "screen_fixture.h"
@@ -181,8 +181,8 @@ class CaveEnds : public ScreenTest {
   }
   // The hero is lost on the playing screen (given up, as the skull's question does once answered).
   void LoseTheHero() {
-    GiveUpHero();
-    ApplyCaveEvents(TakeCaveEvents());
+    GiveUpHero(World);
+    ApplyCaveEvents(TakeCaveEvents(World));
   }
 };
 
@@ -190,15 +190,15 @@ TEST_F(CaveEnds, HeroLostFollowsWithoutFadeAndStartsOnTheNextFrame) {
   Play(25, 3);
   LoseTheHero();
   EXPECT_EQ(RequestedScreen, HeroLost);
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   Frame();
   EXPECT_EQ(CurrentScreen, HeroLost);
   EXPECT_EQ(Fading, 0);
   EXPECT_EQ(CaveOver, 0);  // its first-frame actions wait for the next frame
-  EXPECT_FALSE(SoundPlayed(1));
+  EXPECT_FALSE(SoundPlayed(World, 1));
   Frame();
   EXPECT_EQ(CaveOver, 1);
-  EXPECT_TRUE(SoundPlayed(1));
+  EXPECT_TRUE(SoundPlayed(World, 1));
   for (int i = 0; i < 200 && RequestedScreen == HeroLost; ++i) Frame();
   EXPECT_EQ(RequestedScreen, CavePlay);
   EXPECT_EQ(Game.lives, 2);

@@ -5,7 +5,7 @@
 
 #include "cave/cave.h"
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
 #include "cave/random.h"
@@ -41,11 +41,13 @@ void ScreenTest::SetUp() {
   Fading = WasFading = FadeAlpha = 0;
   FullRedraw = 0;
   QuitRequested = 0;
-  SeedRandom(GameRandom, 1);
+  SeedRandom(MenuRandom, 1);
   ResetTicks();
-  Game = GameState{};
+  Game = Campaign{};
+  World = CaveWorld{};
+  SeedRandom(World.random, 1);
   CaveOver = 1;
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   ClearMoveQueue();
   StylusHeld = 0;
   ScrollFlags = 0;
@@ -73,7 +75,8 @@ void ScreenTest::TearDown() {
   CurrentLevel = nullptr;
   for (LevelInfo& row : LevelTable) row = LevelInfo{};
   LevelRowCount = 0;
-  Game = GameState{};
+  Game = Campaign{};
+  World = CaveWorld{};
   ResetSettings();
   ShowScreen(StartScreen);
   RequestedScreen = TitleMenu;
@@ -134,10 +137,10 @@ void ScreenTest::StartTestCave(const char* grid, int level, int lives) {
   Game.levelToStart = level;
   Game.lives = lives;
   BeginCave(true);
-  int hero = CellIndex(Cave.heroX, Cave.heroY);
-  Cave.cells[hero] = Cave.prevCells[hero] = Hero;
-  Cave.attr[hero] = 0;
-  ClearSoundTrail();
+  int hero = CellIndex(World, World.heroX, World.heroY);
+  World.cells[hero] = World.prevCells[hero] = Hero;
+  World.attr[hero] = 0;
+  ClearSoundTrail(World);
 }
 
 int ScreenTest::PictureAt(int x, int y) const { return SurfaceRow(back_, y)[x]; }

@@ -1,6 +1,6 @@
 #include "world_map_fixture.h"
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screens/screen.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screens/screen.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"
 #include "world_map_fixture.h"

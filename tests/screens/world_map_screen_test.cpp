@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screens/screen.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"
@@ -49,26 +49,26 @@ class MapScreen : public WorldMapTest {
 TEST_F(MapScreen, ATouchTenPixelsFromAnOpenPointSelectsItElevenSelectsNothing) {
   OpenLevels(0, 99);
   StandOn(45);
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   Tap(ScreenX(46) + 11, ScreenY(46));
   EXPECT_EQ(MapWalkTarget, -1);  // a standing hero's target is cleared
   EXPECT_EQ(MapState.waypoint, -1);
-  EXPECT_FALSE(SoundPlayed(25));
+  EXPECT_FALSE(SoundPlayed(World, 25));
   Tap(ScreenX(46) + 10, ScreenY(46));
   EXPECT_EQ(MapWalkTarget, 46);
   EXPECT_EQ(MapState.waypoint, 46);
-  EXPECT_TRUE(SoundPlayed(25));
+  EXPECT_TRUE(SoundPlayed(World, 25));
   EXPECT_EQ(RequestedScreen, WorldMap);
 }
 
 TEST_F(MapScreen, ATouchOnAClosedLevelDoesNothing) {
   OpenLevels(0, 45);
   StandOn(45);
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   Tap(ScreenX(46), ScreenY(46));
   EXPECT_EQ(MapWalkTarget, -1);
   EXPECT_EQ(MapState.waypoint, -1);
-  EXPECT_FALSE(SoundPlayed(25));
+  EXPECT_FALSE(SoundPlayed(World, 25));
   Frame();
   EXPECT_EQ(Game.level, 45);
 }
@@ -78,9 +78,9 @@ TEST_F(MapScreen, AWayIntoAnotherWorldNeedsEveryLevelBetweenOpen) {
   OpenLevels(41, 41);
   StandOn(39);
   Look(380, 1000);  // 39 at (495, 1135) and 41 at (566, 1008) both in view
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   Tap(ScreenX(41), ScreenY(41));
-  EXPECT_TRUE(SoundPlayed(25));  // the level was picked, then refused
+  EXPECT_TRUE(SoundPlayed(World, 25));  // the level was picked, then refused
   EXPECT_EQ(MapWalkTarget, -1);
   EXPECT_EQ(MapState.waypoint, -1);
   OpenLevels(40, 40);
@@ -105,14 +105,14 @@ TEST_F(MapScreen, TouchingTheHerosLevelStartsItsCaveThroughTheHintWhenAsked) {
     GameSettings.showHints = c.showHints;
     Game.levelToStart = 3;
     const int32_t showHintsBefore = GameSettings.showHints;
-    ClearSoundTrail();
+    ClearSoundTrail(World);
     Tap(ScreenX(45) + 3, ScreenY(45) - 3);
     EXPECT_EQ(RequestedScreen, c.screen) << c.showHints << " " << c.shownBefore;
     EXPECT_EQ(ReturnScreen, WorldMap);
     EXPECT_EQ(Game.levelToStart, 45);
     EXPECT_EQ(Game.level, 45);
     EXPECT_TRUE(TestMark(Game.hintShown, cave));
-    EXPECT_TRUE(SoundPlayed(25));
+    EXPECT_TRUE(SoundPlayed(World, 25));
     GameSettings.showHints = showHintsBefore;
     ShowScreen(WorldMap);
   }
@@ -123,11 +123,11 @@ TEST_F(MapScreen, TheMenuButtonOpensTheMenuAndTheStatusBarPicksNoLevel) {
   StandOn(45);
   // Put level 47's point right under the menu button, below the map window.
   Look(MapPositions[47].x - 230, MapPositions[47].y - 310);
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   Tap(230, 310);
   EXPECT_EQ(RequestedScreen, GameMenu);
   EXPECT_EQ(ReturnScreen, WorldMap);
-  EXPECT_TRUE(SoundPlayed(25));
+  EXPECT_TRUE(SoundPlayed(World, 25));
   EXPECT_EQ(MapWalkTarget, 45);
   EXPECT_EQ(MapState.waypoint, -1);
 }
@@ -269,8 +269,8 @@ TEST_F(MapScreen, TheNameLabelStaysInsideTheScreen) {
     EXPECT_EQ(MapState.labelX - MapState.camX, c.labelX) << c.screenX;
     EXPECT_EQ(MapState.labelY - MapState.camY, 102);
     // The glyphs: the first one's cell from labelX, the last one's 49 pixels on.
-    EXPECT_EQ(PictureAt(c.labelX + 1, 108), kFontSheet0) << c.screenX;
-    EXPECT_EQ(PictureAt(c.labelX + 49 + 11, 108), kFontSheet0) << c.screenX;
+    EXPECT_EQ(PictureAt(c.labelX + 1, 108), kPictureFont0) << c.screenX;
+    EXPECT_EQ(PictureAt(c.labelX + 49 + 11, 108), kPictureFont0) << c.screenX;
   }
   // The label stays where it was placed while the view moves on, until a new target.
   const int placed = MapState.labelX;
@@ -278,8 +278,8 @@ TEST_F(MapScreen, TheNameLabelStaysInsideTheScreen) {
   Frame();
   EXPECT_EQ(MapState.labelX, placed);
   // Drawn, though, still inside the view: a view that glides on never cuts the name off.
-  EXPECT_EQ(PictureAt(176 + 1, 108), kFontSheet0);
-  EXPECT_EQ(PictureAt(176 + 49 + 11, 108), kFontSheet0);
+  EXPECT_EQ(PictureAt(176 + 1, 108), kPictureFont0);
+  EXPECT_EQ(PictureAt(176 + 49 + 11, 108), kPictureFont0);
   // A level with all its diamonds has its label 4 pixels lower, clear of the larger point.
   SetMark(Game.allDiamonds, LevelOrder[46]);
   MapState.labelX = MapState.labelY = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cave/cave_sound.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "screens/world_map.h"
 #include "screens/world_map_hooks.h"
 #include "world_map_fixture.h"
@@ -88,10 +88,10 @@ TEST_F(MapWalk, ATouchWhileWalkingTurnsTheHeroAtTheNextPoint) {
   MapWalkTarget = 50;
   NextLeg();
   for (int i = 0; i < 10; ++i) Frame();
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   Tap(ScreenX(44), ScreenY(44));
   EXPECT_EQ(MapWalkTarget, 44);
-  EXPECT_TRUE(SoundPlayed(25));
+  EXPECT_TRUE(SoundPlayed(World, 25));
   EXPECT_EQ(MapState.waypoint, 46);  // the leg under way is finished first
   EXPECT_EQ(WalkOn(), (std::vector<int>{46, 45, 44}));
 }
@@ -116,15 +116,15 @@ TEST_F(MapWalk, ATouchWhileWalkingNeedsNoOpenPathway) {
 TEST_F(MapWalk, FootstepsSoundEvery240MillisecondsWhileWalking) {
   OpenLevels(0, 99);
   StandOn(45);
-  ClearSoundTrail();
+  ClearSoundTrail(World);
   for (int i = 0; i < 50; ++i) Frame(20);
-  EXPECT_EQ(CaveSounds.count, 0);  // standing: no steps
+  EXPECT_EQ(World.sounds.count, 0);  // standing: no steps
   MapWalkTarget = 50;
   NextLeg();
   for (int i = 0; i < 120; ++i) Frame(20);  // 2400 ms, well short of level 50
   ASSERT_NE(MapState.waypoint, -1);
-  EXPECT_EQ(CaveSounds.count, 10);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(CaveSounds.ids[i], 2);
+  EXPECT_EQ(World.sounds.count, 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(World.sounds.ids[i], 2);
 }
 
 TEST_F(MapWalk, TheHeroPictureShowsTheWayItWalks) {

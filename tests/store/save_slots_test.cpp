@@ -18,9 +18,9 @@ class SaveSlotsTest : public StoreTest {
     game_.score = 1250;
     game_.lives = 3;
     game_.levelToStart = 34;
-    game_.keys[2] = 1;
-    game_.bombs = 4;
-    game_.selectedItem = 1;
+    World.keys[2] = 1;
+    World.bombs = 4;
+    World.selectedItem = 1;
     for (int cave : {0, 7, 20, 21, 100, 127}) SetMark(game_.unlocked, cave);
     SetMark(game_.allDiamonds, 20);
     SetMark(game_.completed, 21);
@@ -39,13 +39,13 @@ TEST_F(SaveSlotsTest, WithoutAFileEverySlotIsEmpty) {
 
 TEST_F(SaveSlotsTest, AStoredGameSurvivesARestart) {
   PlayAGame();
-  ASSERT_TRUE(StoreGameInSlot(3, game_));
+  ASSERT_TRUE(StoreGame(3));
   EXPECT_TRUE(Exists("saveslots.pdb"));
   EXPECT_TRUE(Exists("highscores.pdb"));
   EXPECT_TRUE(Exists("settings.pdb"));
   Restart();
   for (int slot = 0; slot < kSaveSlotCount; ++slot) EXPECT_EQ(SlotUsed(slot), slot == 3) << slot;
-  GameState stored;
+  GameBlock stored;
   ASSERT_TRUE(PeekSlotGame(3, stored));
   EXPECT_STREQ(stored.playerName, "MIRA");
   char line[16];
@@ -56,8 +56,9 @@ TEST_F(SaveSlotsTest, AStoredGameSurvivesARestart) {
 
 TEST_F(SaveSlotsTest, RestoringBringsBackTheBlockAndTheProgressSets) {
   PlayAGame();
-  ASSERT_TRUE(StoreGameInSlot(6, game_));
-  const GameState saved = game_;
+  ASSERT_TRUE(StoreGame(6));
+  const Campaign saved = game_;
+  const GameBlock savedBlock = BlockOf(game_, World);
 
   // Play on: everything changes, including the fields after the block.
   game_.score = 99999;
@@ -66,47 +67,48 @@ TEST_F(SaveSlotsTest, RestoringBringsBackTheBlockAndTheProgressSets) {
   std::strcpy(game_.playerName, "OTHER");
   std::memset(game_.unlocked, 0xFF, sizeof(game_.unlocked));
   std::memset(game_.hintShown, 0, sizeof(game_.hintShown));
-  game_.exitOpenedAt = 1234;
-  game_.firstWorldScore = 17;
+  World.exitOpenedAt = 1234;
+  World.score = 17;
 
-  ASSERT_TRUE(RestoreGameFromSlot(6, game_));
-  EXPECT_EQ(std::memcmp(&game_, &saved, kGameBlockSize), 0);
+  ASSERT_TRUE(RestoreGame(6));
+  const GameBlock restored = BlockOf(game_, World);
+  EXPECT_EQ(std::memcmp(&restored, &savedBlock, kGameBlockSize), 0);
   EXPECT_EQ(std::memcmp(game_.unlocked, saved.unlocked, sizeof(game_.unlocked)), 0);
   EXPECT_EQ(std::memcmp(game_.allDiamonds, saved.allDiamonds, sizeof(game_.allDiamonds)), 0);
   EXPECT_EQ(std::memcmp(game_.completed, saved.completed, sizeof(game_.completed)), 0);
   EXPECT_EQ(std::memcmp(game_.hintShown, saved.hintShown, sizeof(game_.hintShown)), 0);
-  EXPECT_EQ(game_.exitOpenedAt, 1234u);  // not part of a save
-  EXPECT_EQ(game_.firstWorldScore, 17);
+  EXPECT_EQ(World.exitOpenedAt, 1234u);  // not part of a save
+  EXPECT_EQ(World.score, 17);
 }
 
 TEST_F(SaveSlotsTest, TwoSlotsHoldIndependentCopies) {
   PlayAGame();
-  ASSERT_TRUE(StoreGameInSlot(0, game_));
+  ASSERT_TRUE(StoreGame(0));
   game_.score = 2000;
-  ASSERT_TRUE(StoreGameInSlot(1, game_));
+  ASSERT_TRUE(StoreGame(1));
   game_.score = 0;
-  ASSERT_TRUE(RestoreGameFromSlot(0, game_));
+  ASSERT_TRUE(RestoreGame(0));
   EXPECT_EQ(game_.score, 1250);
-  ASSERT_TRUE(RestoreGameFromSlot(1, game_));
+  ASSERT_TRUE(RestoreGame(1));
   EXPECT_EQ(game_.score, 2000);
 }
 
 TEST_F(SaveSlotsTest, StoringKeepsTheSlotsPaddingBytes) {
   SaveSlots.slots[2].padding[1] = 0x77;
   PlayAGame();
-  ASSERT_TRUE(StoreGameInSlot(2, game_));
+  ASSERT_TRUE(StoreGame(2));
   EXPECT_EQ(SaveSlots.slots[2].padding[1], 0x77);
 }
 
 TEST_F(SaveSlotsTest, EmptyOrMissingSlotsRestoreNothing) {
   PlayAGame();
-  const GameState before = game_;
-  EXPECT_FALSE(RestoreGameFromSlot(4, game_));
-  EXPECT_FALSE(RestoreGameFromSlot(-1, game_));
-  EXPECT_FALSE(RestoreGameFromSlot(8, game_));
+  const Campaign before = game_;
+  EXPECT_FALSE(RestoreGame(4));
+  EXPECT_FALSE(RestoreGame(-1));
+  EXPECT_FALSE(RestoreGame(8));
   EXPECT_EQ(std::memcmp(&game_, &before, sizeof(game_)), 0);
-  EXPECT_FALSE(StoreGameInSlot(8, game_));
-  EXPECT_FALSE(StoreGameInSlot(-1, game_));
+  EXPECT_FALSE(StoreGame(8));
+  EXPECT_FALSE(StoreGame(-1));
   EXPECT_FALSE(Exists("saveslots.pdb"));
 }
 
@@ -118,28 +120,28 @@ TEST_F(SaveSlotsTest, AnUnplayableStoredGameLoadsAsAnEmptySlot) {
     void (*apply)(SaveSlot&);
   };
   const Corruption corruptions[] = {
-      {"hero 2", [](SaveSlot& s) { SetWord(s, offsetof(GameState, hero), 2); }},
-      {"hero -1", [](SaveSlot& s) { SetWord(s, offsetof(GameState, hero), -1); }},
-      {"level -1", [](SaveSlot& s) { SetWord(s, offsetof(GameState, level), -1); }},
-      {"level 100", [](SaveSlot& s) { SetWord(s, offsetof(GameState, level), 100); }},
-      {"start 100", [](SaveSlot& s) { SetWord(s, offsetof(GameState, levelToStart), 100); }},
-      {"start huge", [](SaveSlot& s) { SetWord(s, offsetof(GameState, levelToStart), 1 << 30); }},
+      {"hero 2", [](SaveSlot& s) { SetWord(s, offsetof(GameBlock, hero), 2); }},
+      {"hero -1", [](SaveSlot& s) { SetWord(s, offsetof(GameBlock, hero), -1); }},
+      {"level -1", [](SaveSlot& s) { SetWord(s, offsetof(GameBlock, level), -1); }},
+      {"level 100", [](SaveSlot& s) { SetWord(s, offsetof(GameBlock, level), 100); }},
+      {"start 100", [](SaveSlot& s) { SetWord(s, offsetof(GameBlock, levelToStart), 100); }},
+      {"start huge", [](SaveSlot& s) { SetWord(s, offsetof(GameBlock, levelToStart), 1 << 30); }},
       {"name without terminator",
-       [](SaveSlot& s) { std::memset(s.game + offsetof(GameState, playerName), 'N', 16); }},
+       [](SaveSlot& s) { std::memset(s.game + offsetof(GameBlock, playerName), 'N', 16); }},
       {"used flag 2", [](SaveSlot& s) { s.used = 2; }},
   };
   PlayAGame();
   for (const Corruption& c : corruptions) {
     ClearSaveSlots();
-    ASSERT_TRUE(StoreGameInSlot(1, game_));
-    ASSERT_TRUE(StoreGameInSlot(4, game_));
+    ASSERT_TRUE(StoreGame(1));
+    ASSERT_TRUE(StoreGame(4));
     c.apply(SaveSlots.slots[4]);
     ASSERT_TRUE(SaveSaveSlots());
     Restart();
     EXPECT_TRUE(SlotUsed(1)) << c.what;
     EXPECT_FALSE(SlotUsed(4)) << c.what;
     EXPECT_EQ(BytesOf(SaveSlots.slots[4]), Bytes(160, 0)) << c.what;
-    EXPECT_FALSE(RestoreGameFromSlot(4, game_)) << c.what;
+    EXPECT_FALSE(RestoreGame(4)) << c.what;
   }
   // The edges of the ranges are playable.
   game_.hero = 0;
@@ -147,7 +149,7 @@ TEST_F(SaveSlotsTest, AnUnplayableStoredGameLoadsAsAnEmptySlot) {
   game_.levelToStart = 0;
   std::memset(game_.playerName, 'N', 15);
   game_.playerName[15] = 0;
-  ASSERT_TRUE(StoreGameInSlot(4, game_));
+  ASSERT_TRUE(StoreGame(4));
   Restart();
   EXPECT_TRUE(SlotUsed(4));
 }

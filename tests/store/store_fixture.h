@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/pack.h"
 #include "store/crc32.h"
 #include "store/file_replace.h"
@@ -63,7 +63,16 @@ class StoreTest : public ::testing::Test {
   }
 
   std::string dir_;
-  GameState game_{};  // the game the stores save and restore
+  // The game's own way to save and load: the campaign with the running world's counters.
+  bool StoreGame(int slot) { return StoreGameInSlot(slot, BlockOf(game_, World), game_); }
+  bool RestoreGame(int slot) {
+    GameBlock block{};
+    if (!RestoreGameFromSlot(slot, block, game_)) return false;
+    TakeBlock(block, game_, World);
+    return true;
+  }
+
+  Campaign game_{};  // the campaign the stores save and restore
 };
 
 template <typename Block>

@@ -49,13 +49,14 @@ bool LoadedStoresUsable() {
     if (HighScores.entries[i].score > HighScores.entries[i - 1].score) return false;
   }
   for (int slot = 0; slot < kSaveSlotCount; ++slot) {
-    GameState game;
+    GameBlock game;
     if (!PeekSlotGame(slot, game)) continue;
     if (game.hero < 0 || game.hero > 1 || game.level < 0 || game.level > 99) return false;
     if (game.levelToStart < 0 || game.levelToStart > 99) return false;
     if (std::memchr(game.playerName, 0, sizeof(game.playerName)) == nullptr) return false;
-    GameState restored{};
-    if (!RestoreGameFromSlot(slot, restored) || restored.hero != game.hero) return false;
+    GameBlock restored{};
+    Campaign progress{};
+    if (!RestoreGameFromSlot(slot, restored, progress) || restored.hero != game.hero) return false;
   }
   if (GameSettings.audioQuality < 0 || GameSettings.audioQuality > 5) return false;
   if (GameSettings.musicVolume < 0 || GameSettings.musicVolume > 5) return false;
@@ -101,7 +102,7 @@ bool FuzzBlocks(const uint8_t* data, size_t size) {
 
 bool FuzzRegistry(const uint8_t* data, size_t size) {
   WriteFile(kRegistryFileName, data, size);
-  GameState game{};
+  Campaign game{};
   LoadPlayerName(game);
   return std::strlen(game.playerName) <= 10;
 }

@@ -53,8 +53,8 @@ TEST_F(StoreFuzzTest, MutatedStoredFilesNeverLoadUnusableValues) {
   game_.level = 20;
   game_.levelToStart = 21;
   std::strcpy(game_.playerName, "FUZZ");
-  ASSERT_TRUE(StoreGameInSlot(0, game_));
-  ASSERT_TRUE(StoreGameInSlot(7, game_));
+  ASSERT_TRUE(StoreGame(0));
+  ASSERT_TRUE(StoreGame(7));
   std::vector<Bytes> files = {ReadBytes("saveslots.pdb"), ReadBytes("highscores.pdb"),
                               ReadBytes("settings.pdb")};
   Bytes blocks = BytesOf(HighScores);

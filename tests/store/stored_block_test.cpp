@@ -82,13 +82,13 @@ TEST_F(StoredBlockTest, SaveSlotsFileHoldsEightSlotsOf160Bytes) {
   std::strcpy(game_.playerName, "ROSA");
   game_.score = 1250;
   game_.lives = 3;
-  game_.selectedItem = 2;
-  game_.exitOpenedAt = 77;  // after the block: not stored
+  World.selectedItem = 2;
+  World.exitOpenedAt = 77;  // after the block: not stored
   SetMark(game_.unlocked, 0);
   SetMark(game_.allDiamonds, 9);
   SetMark(game_.completed, 127);
   SetMark(game_.hintShown, 64);
-  ASSERT_TRUE(StoreGameInSlot(5, game_));
+  ASSERT_TRUE(StoreGame(5));
 
   Bytes block(1280, 0);
   const size_t slot = 160 * 5;

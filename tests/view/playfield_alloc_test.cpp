@@ -6,7 +6,7 @@
 #include <new>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/level_rules.h"
 #include "kit/backend.h"
 #include "kit/ticks.h"
@@ -63,21 +63,21 @@ TEST_F(FrameAllocationTest, PlayingScreenFrameAllocatesNothing) {
       "*!!!!!!!!!!!!!*\n"
       "***************");
   SetCell(6, 3, Hero);
-  Cave.motion[CellIndex(5, 1)] = DirDown;
+  World.motion[CellIndex(World, 5, 1)] = DirDown;
   Camera.camX = 37;
   Camera.camY = 11;
-  Game.timeLeft = 9;
+  World.timeLeft = 9;
   Game.score = 1234;
-  Game.bombs = 3;
-  Game.selectedItem = 1;
-  Messages.hurry = 1;
-  Cave.exitOpen = 1;
-  Game.exitOpenedAt = NowMs();
-  Messages.bonusLife = 1;
-  Messages.bonusLifeAt = NowMs();
+  World.bombs = 3;
+  World.selectedItem = 1;
+  World.messages.hurry = 1;
+  World.exitOpen = 1;
+  World.exitOpenedAt = NowMs();
+  World.messages.bonusLife = 1;
+  World.messages.bonusLifeAt = NowMs();
   FullRedraw = 1;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));  // the first frame may meet lazily created things outside the view
-  DrawStatusBar(StatusBarLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));  // the first frame may meet lazily created things outside the view
+  DrawStatusBar(World, Game, StatusBarLookOf(CurrentScreen));
 
   allocations = 0;
   countingAllocations = true;
@@ -90,8 +90,8 @@ TEST_F(FrameAllocationTest, PlayingScreenFrameAllocatesNothing) {
     UpdateTicks();
     FullRedraw = i % 5 == 0;
     Game.score += 5;
-    DrawPlayfield(PlayfieldLookOf(CurrentScreen));
-    DrawStatusBar(StatusBarLookOf(CurrentScreen));
+    DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
+    DrawStatusBar(World, Game, StatusBarLookOf(CurrentScreen));
   }
   countingAllocations = false;
   EXPECT_EQ(allocations, 0);

@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
 #include "kit/ticks.h"
 #include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "view/camera.h"
+#include "view/cave_messages.h"
 #include "view/element_images.h"
 #include "view/sub_ticks.h"
 
@@ -41,10 +42,11 @@ void PictureTest::SetUp() {
 
   ResetTicks();
   SetAlpha(255);
-  Game = GameState{};
-  Messages = CaveMessages{};
+  Game = Campaign{};
+  World = CaveWorld{};
+  RestartHurryClock();
   SubTicks = SubTickClock{};
-  HeroPose = 0;
+  World.heroPose = 0;
   FullRedraw = 0;
   CurrentScreen = RequestedScreen = CavePlay;
   SetElementTileSet(0, 0);
@@ -86,7 +88,7 @@ void PictureTest::Lay(const char* rows) {
   if (width < 0) width = static_cast<int>(s.size());
   const int height = static_cast<int>((s.size() + 1) / (width + 1));
   ASSERT_EQ(static_cast<int>(s.size()), height * (width + 1) - 1) << "ragged rows";
-  CaveGrid& c = Cave;
+  CaveWorld& c = World;
   std::memset(c.cells, 0, sizeof c.cells);
   std::memset(c.motion, 0, sizeof c.motion);
   std::memset(c.prevCells, 0, sizeof c.prevCells);
@@ -105,7 +107,7 @@ void PictureTest::Lay(const char* rows) {
 }
 
 void PictureTest::SetCell(int x, int y, int code, int motion) {
-  Cave.cells[CellIndex(x, y)] = static_cast<uint8_t>(code);
-  Cave.motion[CellIndex(x, y)] = static_cast<uint8_t>(motion);
-  if (code == 41) Cave.heroX = x, Cave.heroY = y;
+  World.cells[CellIndex(World, x, y)] = static_cast<uint8_t>(code);
+  World.motion[CellIndex(World, x, y)] = static_cast<uint8_t>(motion);
+  if (code == 41) World.heroX = x, World.heroY = y;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "kit/backend.h"
 #include "kit/ticks.h"
@@ -53,7 +53,7 @@ class TickViewTest : public PictureTest {
       AdvanceSubTicks();
       return false;
     }
-    ApplyCaveEvents(CaveTick(TakeTickInput()));
+    ApplyCaveEvents(CaveTick(World, TakeTickInput()));
     RestartSubTicks();
     return true;
   }
@@ -68,22 +68,22 @@ TEST_F(TickViewTest, FallenBoulderSlidesIntoItsCellOverOneTick) {
       "*****\r\n",
       5, 4, 0);
   ASSERT_TRUE(Frame(200));
-  ASSERT_EQ(Cave.cells[CellIndex(1, 2)], Boulder);
-  ASSERT_EQ(Cave.motion[CellIndex(1, 2)], DirDown);
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  ASSERT_EQ(World.cells[CellIndex(World, 1, 2)], Boulder);
+  ASSERT_EQ(World.motion[CellIndex(World, 1, 2)], DirDown);
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(24, 24), ElementImage[Boulder]);  // 24 pixels above its cell
   EXPECT_EQ(PictureAt(24, 47), ElementImage[Boulder]);
   EXPECT_NE(PictureAt(24, 48), ElementImage[Boulder]);
 
   ASSERT_FALSE(Frame(100));
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_NE(PictureAt(24, 35), ElementImage[Boulder]);
   EXPECT_EQ(PictureAt(24, 36), ElementImage[Boulder]);
   EXPECT_EQ(PictureAt(24, 59), ElementImage[Boulder]);
 
   ASSERT_TRUE(Frame(100));  // landed on the wall: still now
-  ASSERT_EQ(Cave.motion[CellIndex(1, 2)], 0);
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  ASSERT_EQ(World.motion[CellIndex(World, 1, 2)], 0);
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(24, 48), ElementImage[Boulder]);
   EXPECT_NE(PictureAt(24, 47), ElementImage[Boulder]);
 }
@@ -118,7 +118,7 @@ TEST_F(TickViewTest, CaveStartPicksTheTileSetAndTheHero) {
       5, 3, 5);
   EXPECT_EQ(ElementImage[Boulder], 10 + 4);
   EXPECT_EQ(ElementImage[Hero], 216);
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(24, 24), 10 + 4);
 }
 

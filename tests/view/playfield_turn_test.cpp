@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/rotation.h"
 #include "playfield_fixture.h"
 #include "screens/cave_frames.h"
@@ -27,11 +27,11 @@ class TurnViewTest : public PictureTest {
 
 TEST_F(TurnViewTest, LeverPullCopiesTheLastFrameIntoTheSnapshot) {
   Lay("  %$  \n !!!! ");
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   FillBox(Rect{0, 240, 240, 320}, 0x5555);  // the bar area stays out of the snapshot
-  StartTurn(1);
-  ApplyCaveEvents(TakeCaveEvents());
-  EXPECT_EQ(Game.turnAngle, 1);
+  StartTurn(World, 1);
+  ApplyCaveEvents(TakeCaveEvents(World));
+  EXPECT_EQ(World.turnAngle, 1);
   EXPECT_EQ(CurrentTarget(), target_);
   for (int y = 0; y < 240; y += 7) {
     for (int x = 0; x < 240; x += 5) ASSERT_EQ(SurfaceRow(EffectSurface, y)[x], At(x, y)) << x << "," << y;
@@ -44,14 +44,14 @@ TEST_F(TurnViewTest, LeverPullCopiesTheLastFrameIntoTheSnapshot) {
 TEST_F(TurnViewTest, SnapshotSpinsTheWayTheCaveTurns) {
   Lay("   \n   ");
   MarkSnapshot();
-  Game.turnAngle = 89;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  World.turnAngle = 89;
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(60, 60), kMarker);
   EXPECT_EQ(At(180, 60), kPlain);
   EXPECT_EQ(At(180, 180), kPlain);
 
-  Game.turnAngle = -89;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  World.turnAngle = -89;
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(180, 180), kMarker);
   EXPECT_EQ(At(180, 60), kPlain);
   EXPECT_EQ(At(60, 60), kPlain);
@@ -60,8 +60,8 @@ TEST_F(TurnViewTest, SnapshotSpinsTheWayTheCaveTurns) {
 TEST_F(TurnViewTest, WholeTargetIsBlackAroundTheSpinningPicture) {
   Lay("   \n   ");
   MarkSnapshot();
-  Game.turnAngle = 45;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  World.turnAngle = 45;
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(120, 120), kPlain);
   EXPECT_EQ(At(0, 0), 0);  // a corner the turned square leaves open
   EXPECT_EQ(At(239, 319), 0);

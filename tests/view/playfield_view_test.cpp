@@ -4,7 +4,7 @@
 
 #include "cave/cave.h"
 #include "cave/elements.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/hero.h"
 #include "playfield_fixture.h"
 #include "screens/cave_frames.h"
@@ -45,7 +45,7 @@ TEST_F(PlayfieldTest, BackgroundScrollsWithTheCaveAndStaysInTheSquare) {
   Lay(kOpenCave);
   Camera.camX = 130;
   Camera.camY = 45;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(0, 0), BackgroundColour(10, 45));
   EXPECT_EQ(At(110, 75), BackgroundColour(0, 0));  // where the next tile begins
   EXPECT_EQ(At(239, 239), BackgroundColour((239 + 10) % 120, (239 + 45) % 120));
@@ -55,7 +55,7 @@ TEST_F(PlayfieldTest, BackgroundScrollsWithTheCaveAndStaysInTheSquare) {
   UseOrientation(true);
   Camera.camX = 120;
   Camera.camY = 0;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(0, 0), BackgroundColour(0, 0));
   EXPECT_EQ(At(239, 239), BackgroundColour(119, 119));
   EXPECT_EQ(At(240, 0), kUntouched);
@@ -70,7 +70,7 @@ TEST_F(PlayfieldTest, DirtIsOneTextureFixedToTheCave) {
   for (int camX : {0, 30, 101}) {
     Camera.camX = camX;
     Camera.camY = 13;
-    DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+    DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
     // Inner cells, away from the rims, at several places of the texture (which is 5 cells wide).
     for (int cx : {5, 6, 7, 8}) {
       const int x = cx * 24 - camX, y = 4 * 24 - 13;
@@ -97,7 +97,7 @@ TEST_F(PlayfieldTest, DirtRimOnlyTowardsWhatIsNotDirt) {
     }
     if (c.nx >= 0) SetCell(c.nx, c.ny, c.code);
     FillSurface(kUntouched);
-    DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+    DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
     for (int side = 0; side < 4; ++side) {
       const int x = 48 + probe[side][0], y = 48 + probe[side][1];
       if (side == c.side) {
@@ -115,7 +115,7 @@ TEST_F(PlayfieldTest, DirtAtTheCaveEdgeHasItsRim) {
   SetCell(0, 0, Dirt);
   SetCell(1, 0, Dirt);
   SetCell(0, 1, Dirt);
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(1, 12), kB + 2);
   EXPECT_EQ(PictureAt(12, 1), kB + 2);
   EXPECT_EQ(At(22, 12), DirtAt(0, 0, 22, 12));
@@ -132,7 +132,7 @@ TEST_F(PlayfieldTest, GlitterOffsetCountsGlitteringCellsInDrawingOrder) {
   SetCell(4, 0, Bomb);
   SetCell(0, 1, Diamond);
   SubTicks.frameCounter = 8;  // frame counter / 4 = 2
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(12, 12), 344 + 2);
   EXPECT_EQ(PictureAt(36, 12), kB + 4);
   EXPECT_EQ(PictureAt(60, 12), 344 + 3);
@@ -141,13 +141,13 @@ TEST_F(PlayfieldTest, GlitterOffsetCountsGlitteringCellsInDrawingOrder) {
   EXPECT_EQ(PictureAt(12, 36), 344 + 6);
 
   SubTicks.frameCounter = 1000;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(60, 12), 344 + (1 + 250) % 32);
 
   // The explore screen keeps them all in step.
   CurrentScreen = ExploreScreen;
   SubTicks.frameCounter = 8;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(60, 12), 344 + 2);
   EXPECT_EQ(PictureAt(84, 12), 380 + 2);
   EXPECT_EQ(PictureAt(12, 36), 344 + 2);
@@ -159,7 +159,7 @@ TEST_F(PlayfieldTest, GlitterCountIncludesTheMargin) {
   SetCell(3, 0, Diamond);
   SetCell(3, 1, Diamond);
   Camera.camY = 24;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(80, 12), 344 + 1);
 }
 
@@ -175,7 +175,7 @@ TEST_P(SlideTest, ObjectIsDrawnBackTowardsTheCellItCameFrom) {
   Lay(kOpenCave);
   SetCell(4, 4, Boulder, c.motion);
   SubTicks.slide = 10;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   const int x = 96 + c.dx, y = 96 + c.dy;
   EXPECT_EQ(PictureAt(x, y), kB + 4);
   EXPECT_EQ(PictureAt(x + 23, y + 23), kB + 4);
@@ -196,12 +196,12 @@ TEST_F(PlayfieldTest, ObjectLeavingAWallIsRevealedFromItsBottomEdge) {
   Replace(kB + 4, 24, 24, [](int, int v) { return static_cast<Pixel>(0x9000 + v); });
   SetCell(4, 4, Boulder, kMotionLeftWall);
   SubTicks.slide = 10;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(96, 96), 0x9000 + 10);
   EXPECT_EQ(At(119, 109), 0x9000 + 23);
   EXPECT_EQ(At(100, 110), BackgroundColour(100, 110));
   SubTicks.slide = 0;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(96, 96), 0x9000);
   EXPECT_EQ(At(96, 119), 0x9000 + 23);
 }
@@ -224,11 +224,11 @@ TEST_F(PlayfieldTest, StateChangesRunThroughTheirPictures) {
     const int step = c.last > c.first ? 1 : -1;
     for (int s = 0; s < 4; ++s) {
       SubTicks.step4 = s;
-      DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+      DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
       EXPECT_EQ(PictureAt(100, 100), c.first + step * s) << "code " << c.code << " step " << s;
     }
-    Cave.motion[CellIndex(4, 4)] = 0;
-    DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+    World.motion[CellIndex(World, 4, 4)] = 0;
+    DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
     EXPECT_EQ(PictureAt(100, 100), ElementImage[c.code]) << "code " << c.code << " at rest";
   }
 }
@@ -250,7 +250,7 @@ TEST_F(PlayfieldTest, FramesOfCreaturesAnimationsAndExplosions) {
     SetCell(4, 4, c.code, c.motion);
     SubTicks.step4 = c.step4;
     SubTicks.step8 = c.step8;
-    DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+    DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
     EXPECT_EQ(PictureAt(96, 96), c.picture) << "code " << c.code;
   }
 }
@@ -260,7 +260,7 @@ TEST_F(PlayfieldTest, UnknownCodesDrawNothing) {
   SetCell(2, 2, 58);
   SetCell(3, 3, 200);
   SetCell(4, 4, 255);
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(At(50, 50), BackgroundColour(50, 50));
   EXPECT_EQ(At(75, 75), BackgroundColour(75, 75));
   EXPECT_EQ(At(100, 100), BackgroundColour(100, 100));
@@ -273,12 +273,12 @@ TEST_F(PlayfieldTest, NothingIsDrawnBeyondTheSquare) {
     SetCell(i, 10, Boulder);
   }
   Camera.camX = Camera.camY = 12;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(239, 239), kB + 4);
   EXPECT_EQ(At(239, 240), kUntouched);
 
   UseOrientation(true);
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(239, 100), kB + 4);
   EXPECT_EQ(At(240, 100), kUntouched);
 }
@@ -288,7 +288,7 @@ TEST_F(PlayfieldTest, ObjectsSlideInFromTheMargin) {
   Lay(kOpenCave);
   SetCell(10, 5, Boulder, DirRight);
   SubTicks.slide = 10;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(230, 120), kB + 4);
   EXPECT_EQ(PictureAt(229, 120), -1);
 }
@@ -298,7 +298,7 @@ TEST_F(PlayfieldTest, OutsideTheCaveIsEmpty) {
   Lay(
       "%%%%%\n"
       "%%%%%");
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(100, 10), kB + 4);
   EXPECT_EQ(At(130, 10), BackgroundColour(130 - 120, 10));
   EXPECT_EQ(At(10, 60), BackgroundColour(10, 60));
@@ -323,31 +323,31 @@ TEST_F(PlayfieldTest, HeroFrameFollowsThePose) {
 TEST_F(PlayfieldTest, HeroSlidesByItsPose) {
   Lay(kOpenCave);
   SetCell(4, 4, Hero, kMotionChanged);
-  HeroPose = DirRight;
+  World.heroPose = DirRight;
   SubTicks.step8 = 3;
   SubTicks.slide = 12;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
-  EXPECT_EQ(Cave.motion[CellIndex(4, 4)], kMotionChanged);
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
+  EXPECT_EQ(World.motion[CellIndex(World, 4, 4)], kMotionChanged);
   EXPECT_EQ(PictureAt(84, 96), 216 + 48 + 3);
   EXPECT_EQ(PictureAt(83, 96), -1);
 
   SetElementTileSet(0, 1);  // Juniper
-  HeroPose = 14;            // pushing while walking right
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  World.heroPose = 14;            // pushing while walking right
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(84, 96), 388 + 64 + 3);
 }
 
 TEST_F(PlayfieldTest, HeroThatLeftThroughTheExitFinishesItsStep) {
   Lay(kOpenCave);
   SetCell(4, 4, ExitOpen);
-  Cave.heroX = 4;
-  Cave.heroY = 3;
-  Cave.heroExited = 1;
-  HeroPose = DirDown;
+  World.heroX = 4;
+  World.heroY = 3;
+  World.heroExited = 1;
+  World.heroPose = DirDown;
   SubTicks.step8 = 2;
   SubTicks.slide = 12;
   Camera.camX = 24;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   EXPECT_EQ(PictureAt(72, 60), 216 + 40 + 2);
   EXPECT_EQ(PictureAt(72, 59), -1);
   EXPECT_EQ(PictureAt(72, 83), 216 + 40 + 2);

@@ -2,7 +2,7 @@
 // count, the selection icons, and the cache that redraws only what changed.
 #include <gtest/gtest.h>
 
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "playfield_fixture.h"
 #include "screens/screen.h"
@@ -19,7 +19,7 @@ class StatusBarTest : public PictureTest {
     level_.diamondsTotal = 12;
     CurrentLevel = &level_;
     Game.levelToStart = Game.level = 30;
-    Game.diamondsNeeded = 4;
+    World.diamondsNeeded = 4;
   }
   void TearDown() override {
     CurrentLevel = nullptr;
@@ -39,14 +39,14 @@ class StatusBarTest : public PictureTest {
   }
   void Draw(bool full) {
     FullRedraw = full ? 1 : 0;
-    DrawStatusBar(StatusBarLookOf(CurrentScreen));
+    DrawStatusBar(World, Game, StatusBarLookOf(CurrentScreen));
   }
 
   LevelInfo level_;
 };
 
 TEST_F(StatusBarTest, LargeDigitsInPortraitAtTheirScreenPositions) {
-  Game.bombs = 12;
+  World.bombs = 12;
   Draw(true);
   EXPECT_EQ(At(43, 256), LargeGlyphColour(1));
   EXPECT_EQ(At(50, 267), LargeGlyphColour(1));
@@ -55,7 +55,7 @@ TEST_F(StatusBarTest, LargeDigitsInPortraitAtTheirScreenPositions) {
   EXPECT_EQ(At(63, 256), BarColour(63, 16));
   EXPECT_EQ(At(42, 256), BarColour(42, 16));
   // The keys, in the right column.
-  Game.keys[2] = 7;
+  World.keys[2] = 7;
   Draw(true);
   EXPECT_EQ(At(199, 240 + 52), LargeGlyphColour(7));
 }
@@ -63,7 +63,7 @@ TEST_F(StatusBarTest, LargeDigitsInPortraitAtTheirScreenPositions) {
 TEST_F(StatusBarTest, SmallDigitsForTheCounters) {
   Game.score = 1305;
   Game.lives = 4;
-  Game.timeLeft = 87;
+  World.timeLeft = 87;
   Draw(true);
   ExpectSmall(95, 240 + 49, "1305");
   ExpectSmall(142, 240 + 49, "4");
@@ -77,8 +77,8 @@ TEST_F(StatusBarTest, SmallDigitsForTheCounters) {
 TEST_F(StatusBarTest, LandscapeUsesSmallDigitsBesideThePlayfield) {
   UseOrientation(true);
   Game.score = 250;
-  Game.bombs = 12;
-  Game.keys[0] = 3;
+  World.bombs = 12;
+  World.keys[0] = 3;
   Draw(true);
   ExpectSmall(240 + 26, 70, "250");
   ExpectSmall(240 + 22, 154, "12");
@@ -96,8 +96,8 @@ TEST_F(StatusBarTest, DiamondCountTurnsIntoTheRemainingOnes) {
   const Case cases[] = {{1, 8, "1"}, {0, 9, ":3"}, {0, 11, ":1"}, {0, 12, ":0"}, {0, 14, ":0"}};
   Draw(true);
   for (const Case& c : cases) {
-    Game.diamondsNeeded = c.needed;
-    Game.diamondsCollected = c.collected;
+    World.diamondsNeeded = c.needed;
+    World.diamondsCollected = c.collected;
     Draw(false);
     ExpectSmall(95, 240 + 66, c.shown);
   }
@@ -105,19 +105,19 @@ TEST_F(StatusBarTest, DiamondCountTurnsIntoTheRemainingOnes) {
 
 // "1" still needed and then ":1" left in the cave are different texts of the same number.
 TEST_F(StatusBarTest, SameNumberWithTheColonIsRedrawn) {
-  Game.diamondsNeeded = 1;
-  Game.diamondsCollected = 10;
+  World.diamondsNeeded = 1;
+  World.diamondsCollected = 10;
   Draw(true);
-  Game.diamondsNeeded = 0;
-  Game.diamondsCollected = 11;
+  World.diamondsNeeded = 0;
+  World.diamondsCollected = 11;
   Draw(false);
   EXPECT_EQ(At(99, 306), SmallGlyphColour(10));
   EXPECT_EQ(At(105, 306), SmallGlyphColour(1));
 }
 
 TEST_F(StatusBarTest, NegativeValuesShowAsZero) {
-  Game.timeLeft = -5;
-  Game.bombs = -2;
+  World.timeLeft = -5;
+  World.bombs = -2;
   Draw(true);
   EXPECT_EQ(At(146, 306), SmallGlyphColour(0));
   EXPECT_EQ(At(153, 306), BarColour(153, 66));  // past the glyph's seventh column
@@ -129,8 +129,8 @@ TEST_F(StatusBarTest, FirstWorldCountersExceptOnTheMap) {
   Game.levelToStart = Game.level = 5;
   Game.score = 700;
   Game.lives = 3;
-  Game.firstWorldScore = 20;
-  Game.firstWorldLives = 5;
+  World.score = 20;
+  World.lives = 5;
   Draw(true);
   EXPECT_EQ(At(99, 289), SmallGlyphColour(2));
   EXPECT_EQ(At(146, 289), SmallGlyphColour(5));
@@ -152,11 +152,11 @@ TEST_F(StatusBarTest, TheMapShowsTheOpeningNumbersOfTheCaveUnderTheHero) {
   LevelTable[LevelOrder[31]].timeLimit = 45;
   LevelTable[LevelOrder[31]].diamondsNeeded = 12;
   Game.score = 1305;
-  Game.timeLeft = 3;  // what the last cave left
-  Game.diamondsNeeded = 0;
-  Game.diamondsCollected = 9;
-  Game.bombs = 4;
-  Game.keys[2] = 7;
+  World.timeLeft = 3;  // what the last cave left
+  World.diamondsNeeded = 0;
+  World.diamondsCollected = 9;
+  World.bombs = 4;
+  World.keys[2] = 7;
   CurrentScreen = WorldMap;
   Draw(true);
   ExpectSmall(95, 240 + 49, "1305");
@@ -179,7 +179,7 @@ TEST_F(StatusBarTest, TheMapShowsTheOpeningNumbersOfTheCaveUnderTheHero) {
 
 TEST_F(StatusBarTest, NumbersOnlyOnTheGameScreens) {
   Game.score = 123;
-  Game.bombs = 4;
+  World.bombs = 4;
   for (int screen : {TitleMenu, SettingsScreen, GameMenu, HelpScreen}) {
     CurrentScreen = screen;
     FillSurface(kUntouched);
@@ -199,7 +199,7 @@ TEST_F(StatusBarTest, NumbersOnlyOnTheGameScreens) {
 TEST_F(StatusBarTest, OnlyChangedNumbersAreRedrawn) {
   Game.score = 40;
   Game.lives = 3;
-  Game.bombs = 5;
+  World.bombs = 5;
   Draw(true);
   const Pixel scribble = 0x0F0F;
   FillBox(Rect{99, 289, 141, 296}, scribble);  // over the score
@@ -222,10 +222,10 @@ TEST_F(StatusBarTest, OnlyChangedNumbersAreRedrawn) {
   Draw(true);
   EXPECT_EQ(At(99, 289), SmallGlyphColour(4));
   FillBox(Rect{99, 289, 141, 296}, scribble);
-  Game.turnAngle = 30;
+  World.turnAngle = 30;
   Draw(false);
   EXPECT_EQ(At(99, 289), SmallGlyphColour(4));
-  Game.turnAngle = 0;
+  World.turnAngle = 0;
   FillBox(Rect{99, 289, 141, 296}, scribble);
   CurrentScreen = CaveWon;
   Draw(false);
@@ -233,7 +233,7 @@ TEST_F(StatusBarTest, OnlyChangedNumbersAreRedrawn) {
 }
 
 TEST_F(StatusBarTest, SelectedItemIsHighlighted) {
-  Game.selectedItem = 2;
+  World.selectedItem = 2;
   Draw(true);
   EXPECT_EQ(PictureAt(15, 240 + 25), 5);
   EXPECT_EQ(PictureAt(15 + 26, 240 + 25 + 25), 5);
@@ -241,20 +241,20 @@ TEST_F(StatusBarTest, SelectedItemIsHighlighted) {
   EXPECT_TRUE(ShowsBar(14, 69));
 
   // A new selection restores the others; the selected one is drawn last, over the overlap.
-  Game.selectedItem = 1;
+  World.selectedItem = 1;
   Draw(false);
   EXPECT_EQ(PictureAt(14, 240 + 4), 4);
   EXPECT_EQ(PictureAt(20, 240 + 28), 4);  // where the bomb and hammer slots overlap
   EXPECT_TRUE(ShowsBar(20, 40));
   EXPECT_TRUE(ShowsBar(41, 50));
 
-  Game.selectedItem = 0;
+  World.selectedItem = 0;
   Draw(false);
   EXPECT_TRUE(ShowsBar(14, 4));
   EXPECT_TRUE(ShowsBar(20, 28));
 
   UseOrientation(true);
-  Game.selectedItem = 3;
+  World.selectedItem = 3;
   Draw(true);
   EXPECT_EQ(PictureAt(240, 184), 6);
   EXPECT_EQ(PictureAt(266, 209), 6);
@@ -262,7 +262,7 @@ TEST_F(StatusBarTest, SelectedItemIsHighlighted) {
 
 // An unchanged selection is not drawn again between full redraws.
 TEST_F(StatusBarTest, UnchangedSelectionIsLeftAlone) {
-  Game.selectedItem = 3;
+  World.selectedItem = 3;
   Draw(true);
   FillBox(Rect{14, 284, 41, 310}, 0x0F0F);
   Draw(false);
@@ -271,7 +271,7 @@ TEST_F(StatusBarTest, UnchangedSelectionIsLeftAlone) {
 
 // A damaged save's selection draws no icon.
 TEST_F(StatusBarTest, SelectionOutsideTheThreeItemsDrawsNoIcon) {
-  Game.selectedItem = 9;
+  World.selectedItem = 9;
   Draw(true);
   EXPECT_TRUE(ShowsBar(14, 4));
   EXPECT_TRUE(ShowsBar(15, 25));

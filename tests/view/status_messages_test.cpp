@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/level_rules.h"
 #include "kit/backend.h"
 #include "kit/ticks.h"
@@ -11,6 +11,7 @@
 #include "screens/cave_frames.h"
 #include "screens/screen.h"
 #include "screens/screen_looks.h"
+#include "view/cave_messages.h"
 #include "view/playfield.h"
 #include "view/sub_ticks.h"
 
@@ -21,12 +22,12 @@ class MessagesTest : public PictureTest {
   void SetUp() override {
     PictureTest::SetUp();
     Lay("          \n          ");
-    Game.timeLeft = 50;
+    World.timeLeft = 50;
   }
   void Frame(int ms) {
     KitAdvanceClock(static_cast<uint32_t>(ms));
     UpdateTicks();
-    DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+    DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   }
   // Whether any pixel of the box shows the first font's glyph sheet.
   bool TextIn(int left, int top, int right, int bottom) const {
@@ -40,48 +41,49 @@ class MessagesTest : public PictureTest {
 };
 
 TEST_F(MessagesTest, HurryClockPulsesBetweenHalfAndFullStrength) {
-  Game.timeLeft = 10;
-  Messages.hurry = 1;
-  Messages.pulseDirection = 1;
+  World.timeLeft = 10;
+  World.messages.hurry = 1;
+  HurryClock.direction = 1;
   Frame(20);
-  EXPECT_EQ(Messages.hurryPulse, 128);  // starts at 0 and is held to the lower bound
-  EXPECT_EQ(Messages.pulseDirection, 1);
+  EXPECT_EQ(HurryClock.alpha, 128);  // starts at 0 and is held to the lower bound
+  EXPECT_EQ(HurryClock.direction, 1);
   Frame(40);
-  EXPECT_EQ(Messages.hurryPulse, 148);
+  EXPECT_EQ(HurryClock.alpha, 148);
   Frame(120);
-  EXPECT_EQ(Messages.hurryPulse, 208);
+  EXPECT_EQ(HurryClock.alpha, 208);
   Frame(100);
-  EXPECT_EQ(Messages.hurryPulse, 255);
-  EXPECT_EQ(Messages.pulseDirection, -1);
+  EXPECT_EQ(HurryClock.alpha, 255);
+  EXPECT_EQ(HurryClock.direction, -1);
   Frame(20);
-  EXPECT_EQ(Messages.hurryPulse, 245);
+  EXPECT_EQ(HurryClock.alpha, 245);
   Frame(400);
-  EXPECT_EQ(Messages.hurryPulse, 128);
-  EXPECT_EQ(Messages.pulseDirection, 1);
+  EXPECT_EQ(HurryClock.alpha, 128);
+  EXPECT_EQ(HurryClock.direction, 1);
 }
 
 TEST_F(MessagesTest, HurryClockIsBlendedAtTheTopLeftUntilTimeIsBought) {
-  Game.timeLeft = 10;
-  Messages.hurry = 1;
-  Messages.hurryPulse = 200;
-  Messages.pulseDirection = 1;
+  World.timeLeft = 10;
+  World.messages.hurry = 1;
+  HurryClock.alpha = 200;
+  HurryClock.direction = 1;
   SubTicks.frameCounter = 16 * 6;  // clock picture 6 mod 4 = 2
   Frame(20);
-  ASSERT_EQ(Messages.hurryPulse, 210);
+  ASSERT_EQ(HurryClock.alpha, 210);
   EXPECT_EQ(At(5, 5), BlendPixel(PictureColour(204 + 2), BackgroundColour(5, 5), 210));
   EXPECT_EQ(At(30, 5), BackgroundColour(30, 5));
 
-  Game.timeLeft = 15;  // a TimeItem
+  World.timeLeft = 15;  // a TimeItem
   Frame(20);
-  EXPECT_EQ(Messages.hurry, 0);
+  PassSeconds(World, 0);  // the playing screen's next frame
+  EXPECT_EQ(World.messages.hurry, 0);
   Frame(20);
   EXPECT_EQ(At(5, 5), BackgroundColour(5, 5));
 }
 
 TEST_F(MessagesTest, ExitOpenedShowsForTwoSeconds) {
   Frame(1);
-  Cave.exitOpen = 1;
-  Game.exitOpenedAt = NowMs();
+  World.exitOpen = 1;
+  World.exitOpenedAt = NowMs();
   Frame(0);
   EXPECT_TRUE(TextIn(80, 120, 240, 132));
   Frame(1999);
@@ -92,23 +94,24 @@ TEST_F(MessagesTest, ExitOpenedShowsForTwoSeconds) {
   EXPECT_FALSE(TextIn(80, 120, 240, 132));
 }
 
-TEST_F(MessagesTest, BonusLifeShowsForTwoSecondsThenItsFlagIsCleared) {
+TEST_F(MessagesTest, BonusLifeShowsForTwoSeconds) {
   Frame(1);
-  Messages.bonusLife = 1;
-  Messages.bonusLifeAt = NowMs();
+  World.messages.bonusLife = 1;
+  World.messages.bonusLifeAt = NowMs();
   Frame(1000);
   EXPECT_TRUE(TextIn(80, 140, 240, 152));
   EXPECT_FALSE(TextIn(80, 120, 240, 132));
   Frame(1000);
   EXPECT_FALSE(TextIn(80, 140, 240, 152));
-  EXPECT_EQ(Messages.bonusLife, 0);
+  Frame(60000);
+  EXPECT_FALSE(TextIn(80, 140, 240, 152));
 }
 
 TEST_F(MessagesTest, OnlyOnThePlayingScreen) {
-  Game.timeLeft = 5;
-  Messages.hurry = 1;
-  Cave.exitOpen = 1;
-  Game.exitOpenedAt = NowMs();
+  World.timeLeft = 5;
+  World.messages.hurry = 1;
+  World.exitOpen = 1;
+  World.exitOpenedAt = NowMs();
   for (int screen : {HeroLost, CaveWon, ExploreScreen}) {
     CurrentScreen = screen;
     Frame(20);

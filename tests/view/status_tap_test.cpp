@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "cave/cave.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "cave/hero.h"
 #include "cave/level_rules.h"
 #include "playfield_fixture.h"
@@ -33,10 +33,10 @@ class StatusTapTest : public PictureTest {
         "*******");
     SetCell(3, 2, Hero);
     Game.levelToStart = Game.level = 30;
-    Game.bombs = 2;
-    Game.hammers = 1;
-    Game.boots = 0;
-    Game.selectedItem = 2;
+    World.bombs = 2;
+    World.hammers = 1;
+    World.boots = 0;
+    World.selectedItem = 2;
     ReturnScreen = TitleMenu;
   }
 };
@@ -70,9 +70,9 @@ TEST_F(StatusTapTest, HitReportsThePartUnderTheTouch) {
     UseOrientation(c.landscape);
     EXPECT_EQ(StatusBarHitAt(c.x, c.y), c.hit) << (c.landscape ? "landscape " : "portrait ") << c.x << "," << c.y;
   }
-  EXPECT_EQ(Game.selectedItem, 2);
+  EXPECT_EQ(World.selectedItem, 2);
   EXPECT_EQ(RequestedScreen, CavePlay);
-  EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Hero);
+  EXPECT_EQ(World.cells[CellIndex(World, 3, 2)], Hero);
 }
 
 struct TapCase {
@@ -87,9 +87,9 @@ TEST_P(ItemTapTest, TapSelectsAHeldItemOrDeselects) {
   const TapCase c = GetParam();
   if (c.landscape) UseOrientation(true);
   CavePlayTouch(c.x, c.y);
-  EXPECT_EQ(Game.selectedItem, c.selected);
+  EXPECT_EQ(World.selectedItem, c.selected);
   EXPECT_EQ(RequestedScreen, CavePlay);
-  EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Hero);
+  EXPECT_EQ(World.cells[CellIndex(World, 3, 2)], Hero);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{true, 300, 100, 0}, TapCase{true, 250, 164, 0}));
 
 TEST_F(StatusTapTest, BootIsSelectedOnceOneIsHeld) {
-  Game.boots = 1;
+  World.boots = 1;
   CavePlayTouch(30, 300);
-  EXPECT_EQ(Game.selectedItem, 3);
+  EXPECT_EQ(World.selectedItem, 3);
 }
 
 TEST_F(StatusTapTest, MenuAndHintButtonsAskForTheirScreens) {
@@ -129,7 +129,7 @@ TEST_F(StatusTapTest, MenuAndHintButtonsAskForTheirScreens) {
     CavePlayTouch(c.x, c.y);
     EXPECT_EQ(RequestedScreen, c.screen) << c.x << "," << c.y;
     EXPECT_EQ(ReturnScreen, CavePlay) << c.x << "," << c.y;
-    EXPECT_EQ(Game.selectedItem, 2) << "a button keeps the selection";
+    EXPECT_EQ(World.selectedItem, 2) << "a button keeps the selection";
   }
 }
 
@@ -140,9 +140,9 @@ TEST_F(StatusTapTest, SkullAsksBeforeTheHeroIsGivenUp) {
     SetCell(3, 2, Hero);
     RequestedScreen = CavePlay;
     CavePlayTouch(landscape ? 250 : 230, landscape ? 230 : 250);
-    EXPECT_EQ(Cave.cells[CellIndex(3, 2)], Hero);
+    EXPECT_EQ(World.cells[CellIndex(World, 3, 2)], Hero);
     EXPECT_EQ(RequestedScreen, GiveUpScreen);
-    EXPECT_EQ(Game.selectedItem, 2);
+    EXPECT_EQ(World.selectedItem, 2);
   }
 }
 
@@ -150,12 +150,12 @@ TEST_F(StatusTapTest, SkullAsksBeforeTheHeroIsGivenUp) {
 // blast of a hero given up slides on in the hero's cell as the hero did; the one beside it rests
 // in its cell.
 TEST_F(StatusTapTest, GiveUpBlastInTheHerosCellSlidesAsTheHeroDid) {
-  HeroPose = DirRight;
+  World.heroPose = DirRight;
   SubTicks.slide = 12;
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
-  GiveUpHero();
-  EXPECT_EQ(Cave.cells[CellIndex(2, 1)], Explosion);
-  DrawPlayfield(PlayfieldLookOf(CurrentScreen));
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
+  GiveUpHero(World);
+  EXPECT_EQ(World.cells[CellIndex(World, 2, 1)], Explosion);
+  DrawPlayfield(World, PlayfieldLookOf(CurrentScreen));
   const int blast = ElementImage[Explosion];
   EXPECT_EQ(PictureAt(3 * 24 - 12, 50), blast);
   EXPECT_EQ(PictureAt(3 * 24 + 23 - 12, 50), blast);

@@ -4,7 +4,7 @@
 #include "cave/cave.h"
 #include "cave/cave_replay.h"
 #include "cave/elements.h"
-#include "cave/game_state.h"
+#include "screens/game_world.h"
 #include "data/level_table.h"
 #include "editor/editor.h"
 #include "frame/custom_caves.h"
@@ -34,7 +34,7 @@ std::string FromFirstMove(const std::string& route, int row, int diamondsTotal) 
   const size_t first = route.find_first_not_of('.');
   if (first == 0 || first == std::string::npos) return route;
   const std::string trimmed = route.substr(first);
-  const ReplayResult replay = ReplaySolution(row, CompressRoute(trimmed), kTestSeed);
+  const ReplayResult replay = ReplaySolution(World, row, CompressRoute(trimmed), kTestSeed);
   const bool asGood = replay.won && (!Editor.allDiamonds || replay.diamondsCollected >= diamondsTotal);
   return asGood ? trimmed : route;
 }
@@ -66,7 +66,7 @@ void StartTest() {
   PreviousScreen = -1;  // the playing screen's first frame
   FullRedraw = 1;
   Editor.route.clear();
-  Editor.lastItem = Game.selectedItem;
+  Editor.lastItem = World.selectedItem;
   Editor.testWon = false;
   Editor.allDiamonds = false;
   Editor.page = EditTestPage;
@@ -75,19 +75,19 @@ void StartTest() {
 void TestFrame() {
   UpdateTicks();
   ScreenSurface();
-  const bool playing = CurrentScreen == CavePlay && Game.turnAngle == 0;
-  const int32_t ticks = CaveTickCount;
-  const int item = Game.selectedItem;
+  const bool playing = CurrentScreen == CavePlay && World.turnAngle == 0;
+  const int32_t ticks = World.tickCount;
+  const int item = World.selectedItem;
   LastTakenMove = 0;
   ScreenStep(0, 0, false);
-  if (playing && CaveTickCount != ticks) {
+  if (playing && World.tickCount != ticks) {
     if (item != Editor.lastItem) Editor.route += "NBHK"[item & 3];
     Editor.lastItem = item;
     Editor.route += RouteCharacter(LastTakenMove);
   }
   if (RequestedScreen == CaveWon && !Editor.testWon) {
     Editor.testWon = true;
-    Editor.allDiamonds = Game.diamondsCollected >= CurrentLevel->diamondsTotal;
+    Editor.allDiamonds = World.diamondsCollected >= CurrentLevel->diamondsTotal;
   }
   if (RequestedScreen != CurrentScreen) {
     if (InCaveScreens(RequestedScreen)) {

@@ -1,0 +1,5 @@
+#include "screens/game_world.h"
+
+Campaign Game;
+CaveWorld World;
+RandomGenerator MenuRandom;
