@@ -1,6 +1,7 @@
 #include "cave/cave_set_checks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <utility>
@@ -46,6 +47,16 @@ std::vector<std::string> Transform(const std::vector<std::string>& map, int turn
     out = std::move(turned);
   }
   return out;
+}
+
+// The name reduced to its letters and digits in lower case, without a leading "the".
+std::string NameKey(const std::string& name) {
+  std::string key;
+  for (unsigned char c : name) {
+    if (std::isalnum(c)) key += static_cast<char>(std::tolower(c));
+  }
+  bool leadingThe = name.size() > 4 && (name.compare(0, 4, "The ") == 0 || name.compare(0, 4, "the ") == 0);
+  return leadingThe ? key.substr(3) : key;
 }
 
 }  // namespace
@@ -115,5 +126,13 @@ void FindTurnedMaps(const std::vector<CaveSource>& caves, int first, int last, i
       }
       if (same) faults.push_back(Label(cave) + " is the map of " + Label(other) + " turned or mirrored");
     }
+  }
+}
+
+void FindRepeatedNames(const std::vector<CaveSource>& caves, std::vector<std::string>& faults) {
+  std::map<std::string, size_t> first;
+  for (size_t c = 0; c < caves.size(); ++c) {
+    auto [it, fresh] = first.emplace(NameKey(caves[c].name), c);
+    if (!fresh) faults.push_back(Label(caves[c]) + " has the name of " + Label(caves[it->second]));
   }
 }

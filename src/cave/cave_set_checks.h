@@ -20,6 +20,9 @@ constexpr int kSharedRouteRun = 20;
 void FindSharedPieces(const std::vector<CaveSource>& caves, std::vector<std::string>& faults);
 // One message per pair of caves whose routes share a run of kSharedRouteRun moves.
 void FindSharedRouteRuns(const std::vector<CaveSource>& caves, std::vector<std::string>& faults);
+// One message per cave whose name another cave already has, compared as a player reads them: case,
+// blanks, punctuation and a leading "The" aside (Key Fall and Keyfall, Sieve and The Sieve).
+void FindRepeatedNames(const std::vector<CaveSource>& caves, std::vector<std::string>& faults);
 // One message per cave of rows [first, last] whose map equals, turned or mirrored, the map of a
 // cave of rows [otherFirst, otherLast].
 void FindTurnedMaps(const std::vector<CaveSource>& caves, int first, int last, int otherFirst,

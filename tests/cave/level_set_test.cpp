@@ -37,6 +37,11 @@ TEST_F(CaveSet, NoTwoCavesShareARunOfTwentyMoves) {
   EXPECT_TRUE(errors.empty()) << Listed(errors);
 }
 
+TEST_F(CaveSet, EveryCaveHasANameOfItsOwn) {
+  FindRepeatedNames(caves, errors);
+  EXPECT_TRUE(errors.empty()) << Listed(errors);
+}
+
 TEST_F(CaveSet, JunipersWorldIsNoMirrorOrTurnOfTobins) {
   FindTurnedMaps(caves, 40, 59, 20, 39, errors);
   EXPECT_TRUE(errors.empty()) << Listed(errors);
@@ -71,6 +76,28 @@ TEST(CaveSetChecks, FindTheSharedPieceTheBorrowedRunAndTheMirroredMap) {
   b.solution = "L .25";
   FindSharedRouteRuns({a, b}, faults);
   EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+// Names repeat for a player when they read the same: case, blanks, punctuation and a leading
+// "The" do not tell them apart; a different word does.
+TEST(CaveSetChecks, FindTheRepeatedName) {
+  struct Case { const char* first; const char* second; bool repeated; };
+  const Case cases[] = {
+      {"Turnstile", "Turnstile", true},   {"Key Fall", "Keyfall", true},
+      {"Sieve", "The Sieve", true},       {"Moth Pens", "moth-pens", true},
+      {"Glass Sieve", "Sieve", false},    {"Theft", "Left", false},
+      {"The Drop", "Long Drop", false},
+  };
+  for (const Case& c : cases) {
+    CaveSource a = {}, b = {};
+    a.row = 20;
+    b.row = 61;
+    a.name = c.first;
+    b.name = c.second;
+    std::vector<std::string> faults;
+    FindRepeatedNames({a, b}, faults);
+    EXPECT_EQ(faults.size(), c.repeated ? 1u : 0u) << c.first << " / " << c.second << "\n" << Listed(faults);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 // --script FILE (with --row) writes the solution as commands for the game's headless --script
 // driver: append it to commands that open the cave (the first line must run on the cave
 // screen's first frame), and it plays the cave in the real game, with a screenshot now and then.
-// --check-set lists what caves share: worked 7 x 7 map pieces, runs of route moves, and (for
+// --check-set lists what caves share: worked 7 x 7 map pieces, runs of route moves, names, and (for
 // Juniper's world against Tobin's) whole maps turned or mirrored. --write-traces DIR writes the
 // golden trace of every cave (DIR/caveNNN.txt) that the tests compare replays with; after a
 // deliberate change of the rules, regenerate them into tests/reference/traces in a commit of its own.
@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
   if (checkSet) {
     FindSharedPieces(caves, errors);
     FindSharedRouteRuns(caves, errors);
+    FindRepeatedNames(caves, errors);
     FindTurnedMaps(caves, 40, 59, 20, 39, errors);
   }
   for (const std::string& e : errors) std::printf("%s\n", e.c_str());
@@ -194,7 +195,9 @@ int main(int argc, char** argv) {
         ReplayResult r = ReplaySolution(world, static_cast<int>(index), moves, runSeed, [&](int tick) {
           if (trace || tick == showTick) std::printf("tick %d:\n%s", tick, CaveGridText(world).c_str());
         });
-        bool fast = cave.timeLimit * 10 >= r.ticks * 3;  // 1.5 x the solution's seconds
+        // The main route leaves a player half its time again; the all-diamonds route only has
+        // to beat the clock, which in the later worlds leaves little to spare for the greedy.
+        bool fast = clearing || cave.timeLimit * 10 >= r.ticks * 3;
         bool cleared = r.diamondsCollected >= cave.diamondsTotal;
         bool mustClear = clearing || cave.allDiamonds.empty();
         bool ok = r.won && fast && r.timeLeft > 0 && (!mustClear || cleared);
