@@ -4,7 +4,7 @@ ARGS ?=
 FUZZ_SECONDS ?= 600
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run install test fuzz golden deps test-deps deb deb-test clean
+.PHONY: run install test fuzz golden check-caves deps test-deps deb deb-test clean
 
 # What the game needs to build; the developer's tools (tests, benchmarks, fuzzing) on top.
 deps:
@@ -46,6 +46,15 @@ golden: test-deps
 	@cmake --build build -j $(JOBS) --target levelplay test_frame delvers datapack
 	build/tools/packgen/levelplay --levels assets/levels --write-traces tests/reference/traces
 	DELVERS_WRITE_GOLDEN=1 build/tests/test_frame --gtest_filter='*Golden*' >/dev/null
+
+# The claims of the caves (their '; needs:' lines): the solver tries to win each cave without
+# each element it claims to need, CHECK_SECONDS each, and lists every win it finds. Long: not
+# part of `make test`.
+CHECK_SECONDS ?= 60
+check-caves: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDELVERS_TESTS=OFF >/dev/null
+	@cmake --build build -j $(JOBS) --target levelplay
+	build/tools/packgen/levelplay --levels assets/levels --check-needs --seconds $(CHECK_SECONDS)
 
 # The Debian package, built from a copy of the working tree and checked by lintian:
 # build-deb/delvers_<version>_<arch>.deb. Needs root (or sudo) for the build tools only.

@@ -44,10 +44,10 @@ const Pictures& PackPictures() {
     std::fprintf(stderr, "no usable data pack in %s (set DELVERS_PACK_DIR)\n", ProgramDir());
     return pictures;
   }
-  for (int entry = 0; entry < kPackFirstSoundEntry; ++entry) {
+  for (int entry = 0; entry < kPackPictures.count; ++entry) {
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;
-    if (!PackReadNext(data, size)) break;
+    if (!PackRead(kPackPictures, entry, data, size)) break;
     Bytes bytes(data.get(), data.get() + size);
     if (IsGif(bytes)) pictures.gifs.push_back(bytes);
     pictures.all.push_back(std::move(bytes));

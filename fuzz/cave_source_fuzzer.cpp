@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a cave source file, as `delvers --caves` reads it. The reader and
 // the rule checker must hold on any text, and a cave the checker passes must make a level table
-// row the game accepts.
+// row the game accepts and keep its claims when the editor writes it back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ParseLevelTable(buffer.data(), static_cast<uint32_t>(buffer.size()))) abort();
     if (LevelRowCount != 1 || LevelTable[0].width != cave.Width() || LevelTable[0].height != cave.Height()) abort();
     ParseLevelTable(nullptr, 0);
+    std::vector<CaveSource> back;
+    ReadCaveText(WriteCaveSource(cave), "written.txt", back, own);
+    if (back.size() != 1 || back[0].needs != cave.needs) abort();
   }
   return 0;
 }

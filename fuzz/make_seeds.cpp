@@ -1,5 +1,5 @@
-// Writes the starting corpora of the fuzz targets into <out>/image, <out>/level_table and
-// <out>/store. Every seed is made here, by giflib, libjpeg and the game's own store writers, so
+// Writes the starting corpora of the fuzz targets into <out>/image, <out>/level_table,
+// <out>/store and <out>/pack. Every seed is made here, by giflib, libjpeg and the game's own writers, so
 // the corpora need no files from anywhere else. Usage: fuzz_make_seeds <out>
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,6 +18,7 @@
 #include "cave/game_state.h"
 #include "data/gif_writer.h"
 #include "data/pack.h"
+#include "data/pack_writer.h"
 #include "store/crc32.h"
 #include "store/high_scores.h"
 #include "store/player_name.h"
@@ -179,15 +180,26 @@ bool WriteStoreSeeds(const fs::path& dir) {
 
 }  // namespace
 
+// A whole pack of small entries, and one with entries past the level table.
+bool WritePackSeeds(const fs::path& dir) {
+  for (int count : {kPackEntryCount, kPackEntryCount + 2}) {
+    std::vector<Bytes> entries;
+    for (int k = 0; k < count; ++k) entries.push_back(Bytes(size_t(k % 3), uint8_t(k)));
+    const fs::path path = dir / ("entries_" + std::to_string(count));
+    if (!WritePack(path.c_str(), entries)) return false;
+  }
+  return true;
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     fprintf(stderr, "usage: %s <out>\n", argv[0]);
     return 2;
   }
   const fs::path out = argv[1];
-  for (const char* target : {"image", "level_table", "store"}) fs::create_directories(out / target);
+  for (const char* target : {"image", "level_table", "store", "pack"}) fs::create_directories(out / target);
   if (!WriteImageSeeds(out / "image") || !WriteLevelTableSeeds(out / "level_table") ||
-      !WriteStoreSeeds(out / "store")) {
+      !WriteStoreSeeds(out / "store") || !WritePackSeeds(out / "pack")) {
     fprintf(stderr, "%s: could not write the seeds\n", argv[0]);
     return 1;
   }

@@ -12,7 +12,7 @@ seconds=${1:-600}
 jobs=${JOBS:-2}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-targets=(image level_table store cave_source)
+targets=(image level_table store cave_source pack)
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDELVERS_FUZZ=ON >/dev/null

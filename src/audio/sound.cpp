@@ -54,14 +54,14 @@ bool InitAudio(const AudioLevels& levels) {
 
   for (int id = 0; id < kSoundCount; ++id) {
     uint32_t size = 0;
-    if (!PackReadNext(soundImages[id], size)) return false;
+    if (!PackRead(kPackSounds, id, soundImages[id], size)) return false;
     // A sound that cannot be decoded stays silent.
     Sounds[id].load(soundImages[id].get(), size, false);
     if (IsLoopingSound(id)) Sounds[id].loop(true);
   }
   for (int track = 0; track < kMusicCount; ++track) {
     uint32_t size = 0;
-    if (!PackReadNext(musicImages[track], size)) return false;
+    if (!PackRead(kPackMusic, track, musicImages[track], size)) return false;
     Musics[track].load(musicImages[track].get(), size, false);
     Musics[track].loop(true);
   }

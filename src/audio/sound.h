@@ -42,7 +42,7 @@ struct AudioLevels {
 };
 
 // Opens the output and loads every effect and both tunes from the pack; false when an entry
-// cannot be read. Without an audio device the game runs silent and this still succeeds.
+// cannot be read (PackProblem names it). Without an audio device the game runs silent and this still succeeds.
 bool InitAudio(const AudioLevels& levels);
 void PlaySound(int id);  // low 8 bits are the sound id
 void StopSounds();

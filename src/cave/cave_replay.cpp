@@ -32,34 +32,14 @@ struct Player {
   CaveWorld& world;
   const ReplayObserver& observer;
   ReplayResult result;
-  bool first = true;
+  ReplayClock clock;
   int frames = 0;
-  uint32_t clockMs = 0;      // the replay's own clock, from the cave start
-  int32_t command = 0;       // the move waiting for the next tick
-  uint32_t idleSinceMs = 0;  // when the last move was given
-
-  void Give(int32_t move) {
-    command = move;
-    idleSinceMs = clockMs;
-  }
+  int32_t command = 0;  // the move waiting for the next tick
 
   // One frame of the playing screen; true while the cave is still being played.
   bool Frame() {
-    clockMs += kFrameMs;
-    if (first) idleSinceMs = clockMs;
-    first = false;
     bool turning = world.turnAngle != 0;
-    CaveFrameInput frame{};
-    frame.tickDue = true;  // every frame spans one tick
-    frame.tick.command = command;
-    frame.tick.playing = true;
-    frame.tick.secondsPassed = PeriodsInFrame(clockMs, 1000);
-    frame.tick.nowMs = clockMs;
-    frame.turnSteps = PeriodsInFrame(clockMs, 5);
-    frame.playingScreen = true;
-    frame.timeOutLoses = true;
-    frame.idleSinceMs = &idleSinceMs;
-    RunCaveFrame(world, frame);
+    PlayFrame(world, clock, command);
     ++frames;
     if (!turning) {
       command = 0;  // the tick took the move
@@ -119,6 +99,25 @@ void AppendRouteTrace(std::string& text, int index, const std::string& moves) {
 
 }  // namespace
 
+void PlayFrame(CaveWorld& world, ReplayClock& clock, int32_t command) {
+  // A move is given as the frame before its tick ends.
+  if (command != 0) clock.idleSinceMs = clock.clockMs;
+  clock.clockMs += kFrameMs;
+  if (!clock.started) clock.idleSinceMs = clock.clockMs;
+  clock.started = true;
+  CaveFrameInput frame{};
+  frame.tickDue = true;  // every frame spans one tick
+  frame.tick.command = command;
+  frame.tick.playing = true;
+  frame.tick.secondsPassed = PeriodsInFrame(clock.clockMs, 1000);
+  frame.tick.nowMs = clock.clockMs;
+  frame.turnSteps = PeriodsInFrame(clock.clockMs, 5);
+  frame.playingScreen = true;
+  frame.timeOutLoses = true;
+  frame.idleSinceMs = &clock.idleSinceMs;
+  RunCaveFrame(world, frame);
+}
+
 std::string CaveTrace(const CaveSource& cave, int index) {
   std::string text = "# cave " + std::to_string(cave.row) + ", " + cave.name + ": the solution\n";
   AppendRouteTrace(text, index, cave.solution);
@@ -157,7 +156,7 @@ void StartCaveOfRow(CaveWorld& world, Campaign& campaign, int row, unsigned seed
 
 ReplayResult ReplaySolution(CaveWorld& world, int row, const std::string& solution, unsigned seed,
                             const ReplayObserver& observer, const StepObserver& stepObserver) {
-  Player player{world, observer, {}};
+  Player player{world, observer, {}, {}};
   ReplayResult& result = player.result;
   std::vector<SolutionStep> steps;
   if (!ParseSolution(solution, steps, result.failure)) return result;
@@ -181,10 +180,10 @@ ReplayResult ReplaySolution(CaveWorld& world, int row, const std::string& soluti
         world.selectedItem = step.value;
         continue;
       case SolutionStep::Walk:
-        player.Give(step.value);
+        player.command = step.value;
         break;
       case SolutionStep::Act:
-        player.Give(step.value + kActFlag);
+        player.command = step.value + kActFlag;
         break;
       case SolutionStep::Wait:
         break;

@@ -2,6 +2,7 @@
 // as the playing screen runs it, one 200 ms frame per tick, as a player pressing the keys would.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,18 @@ using ReplayObserver = std::function<void(int tick)>;
 // the frames of a lever's turn follow the pull) and, for an item choice, the Select Button
 // presses that make it.
 using StepObserver = std::function<void(const SolutionStep& step, int frames, int selectPresses)>;
+
+// The replay's own clock, from the cave start: one 200 ms frame per tick, as a player pressing the
+// keys would give them. The solver steps its copies of the cave on the same clock.
+struct ReplayClock {
+  uint32_t clockMs = 0;
+  uint32_t idleSinceMs = 0;  // when the last move was given: a hero idle for long strikes a pose
+  bool started = false;
+};
+
+// One frame of the playing screen with `command` (0: none) for its tick; a move restarts the idle
+// time. While the cave turns, the frame moves the turn on and the tick waits.
+void PlayFrame(CaveWorld& world, ReplayClock& clock, int32_t command);
 
 // Puts the campaign and the world where a fresh cave start expects them, as the game does
 // between caves, and seeds the world's generator.

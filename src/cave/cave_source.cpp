@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cave/element_names.h"
 #include "cave/elements.h"
 #include "data/regular_file.h"
 
@@ -145,6 +146,26 @@ void CheckMap(const CaveSource& cave, std::vector<std::string>& errors) {
   if (cave.Count(CharOf(ExitClosed)) != 1) errors.push_back(At(cave) + "needs exactly one exit");
 }
 
+constexpr const char* kClaimKey = "needs:";
+
+// `;`, blanks, then the claim key.
+bool IsClaimLine(const std::string& line) {
+  if (line.empty() || line[0] != ';') return false;
+  size_t at = line.find_first_not_of(" \t", 1);
+  return at != std::string::npos && line.compare(at, std::strlen(kClaimKey), kClaimKey) == 0;
+}
+
+template <typename Fault>
+void ReadClaims(const std::string& line, CaveSource& cave, const Fault& fault) {
+  std::istringstream words(line.substr(line.find(kClaimKey) + std::strlen(kClaimKey)));
+  std::string word;
+  while (words >> word) {
+    const int code = ElementCodeNamed(word);
+    if (code < 0) fault("needs: no element is called '" + word + "'");
+    else if (std::find(cave.needs.begin(), cave.needs.end(), code) == cave.needs.end()) cave.needs.push_back(code);
+  }
+}
+
 // By row; a row given twice keeps the order it was written in.
 bool ByRow(const CaveSource& a, const CaveSource& b) {
   if (a.row != b.row) return a.row < b.row;
@@ -186,12 +207,17 @@ void ReadCaveText(const std::string& text, const std::string& name, std::vector<
     if (!line.empty() && line.back() == '\r') line.pop_back();
     CaveSource* cave = reading ? &caves.back() : nullptr;
     if (cave != nullptr && inMap) {
-      if (line.empty() || line.rfind("solve", 0) == 0 || line.rfind("all", 0) == 0 || line == "end") {
+      if (line.empty() || line[0] == ';' || line.rfind("solve", 0) == 0 || line.rfind("all", 0) == 0 ||
+          line == "end") {
         inMap = false;
       } else {
         cave->map.push_back(line);
         continue;
       }
+    }
+    if (cave != nullptr && IsClaimLine(line)) {
+      ReadClaims(line, *cave, fault);
+      continue;
     }
     if (line.empty() || line[0] == ';') continue;
     size_t space = line.find(' ');
@@ -377,6 +403,11 @@ std::string WriteCaveSource(const CaveSource& cave) {
   if (cave.effectTime != 8) AppendNumber(out, "effect", cave.effectTime);
   if (cave.totalGiven) AppendNumber(out, "total", cave.diamondsTotal);
   if (cave.tileSet != DefaultTileSet(cave.row)) AppendNumber(out, "tiles", cave.tileSet);
+  if (!cave.needs.empty()) {
+    out += "; needs:";
+    for (int code : cave.needs) out += std::string(" ") + ElementCodeName(code);
+    out += "\n";
+  }
   out += "map\n";
   for (const std::string& row : cave.map) out += row + "\n";
   AppendWrapped(out, "solve", cave.solution);

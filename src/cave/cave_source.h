@@ -24,6 +24,11 @@
 //                                the first one already does)
 //   end
 //
+// A comment line inside a cave of the form `; needs: Boot Boulder` is the cave's claim about what
+// it needs to be won: element names as the code names them (any case) or their codes. The claims
+// are kept with the cave and written back with it; `levelplay --check-needs` tries to win the cave
+// without each of them.
+//
 // Moves: L R U D walk; l r u d act in that direction without moving (grab, push, kick, place the
 // selected item, pull a lever, press a switch or the detonator); '.' waits a tick; a number after
 // a move repeats it (R4 = RRRR, .10 = ten waits). B H K N choose the bomb, hammer, boot or no item
@@ -54,6 +59,7 @@ struct CaveSource {
   std::vector<std::string> map;
   std::string solution;
   std::string allDiamonds;  // empty: the solution collects them all
+  std::vector<int> needs;   // element codes the cave claims it cannot be won without
 
   int Width() const { return map.empty() ? 0 : static_cast<int>(map[0].size()); }
   int Height() const { return static_cast<int>(map.size()); }

@@ -12,9 +12,9 @@ Surface* DecodeImage(const uint8_t* bytes, size_t length) {
   return gif ? DecodeGif(bytes, length) : DecodeJpeg(bytes, length);
 }
 
-Surface* LoadPackImage() {
-  std::unique_ptr<uint8_t[]> entry;
+Surface* LoadPackImage(int entry) {
+  std::unique_ptr<uint8_t[]> bytes;
   uint32_t size = 0;
-  if (!PackReadNext(entry, size)) return nullptr;
-  return DecodeImage(entry.get(), size);  // the entry is freed on return, decoded or not
+  if (!PackRead(kPackPictures, entry, bytes, size)) return nullptr;
+  return DecodeImage(bytes.get(), size);  // the bytes are freed on return, decoded or not
 }

@@ -11,8 +11,8 @@ constexpr Pixel ColourFrom888(int r, int g, int b) {
   return static_cast<Pixel>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
-// A new surface for the next pack entry, or nullptr; the entry is consumed either way.
-Surface* LoadPackImage();
+// A new surface for entry `entry` of the pack's pictures, or nullptr.
+Surface* LoadPackImage(int entry);
 // GIF when the bytes start "GIF87a" or "GIF89a", JPEG otherwise. nullptr when undecodable.
 Surface* DecodeImage(const uint8_t* bytes, size_t length);
 Surface* DecodeGif(const uint8_t* bytes, size_t length);

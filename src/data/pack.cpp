@@ -1,5 +1,5 @@
 // The one pack reader: opens PACK0.DAT once, checks that its table fits the file, then hands
-// out the entries one after another.
+// out entries by their place.
 #include "data/pack.h"
 
 #include <sys/stat.h>
@@ -19,10 +19,9 @@ constexpr uint32_t kPackMaxEntryCount = 65536;
 
 struct PackReader {
   FILE* file = nullptr;
-  std::unique_ptr<uint32_t[]> sizes;  // entry sizes, the descriptors' low 24 bits
+  std::unique_ptr<uint32_t[]> sizes;    // entry sizes, the descriptors' low 24 bits
+  std::unique_ptr<uint64_t[]> offsets;  // where each entry starts in the file
   uint32_t count = 0;
-  uint32_t cursor = 0;
-  long entryOffset = 0;  // file position of the entry at the cursor
   bool opened = false;
   std::string path;  // where it was found
 };
@@ -54,43 +53,28 @@ bool FindPack(std::string& path) {
   return false;
 }
 
-// Reads the entry at the cursor into `buffer` (when given) or through a scratch buffer; on any
-// failure the file goes back to the entry's start so the cursor still tells the truth.
-bool ReadEntryAtCursor(uint8_t* buffer, uint32_t size) {
-  if (buffer != nullptr) {
-    if (std::fread(buffer, 1, size, reader.file) == size) return true;
-  } else {
-    static uint8_t scratch[65536];
-    uint32_t left = size;
-    while (left > 0) {
-      size_t chunk = left < sizeof(scratch) ? left : sizeof(scratch);
-      if (std::fread(scratch, 1, chunk, reader.file) != chunk) break;
-      left -= uint32_t(chunk);
-    }
-    if (left == 0) return true;
+// Entry `entry` into a new buffer, unscrambled.
+bool ReadWholeEntry(uint32_t entry, std::unique_ptr<uint8_t[]>& data, uint32_t& size) {
+  if (!reader.opened || entry >= reader.count) return false;
+  const uint32_t entrySize = reader.sizes[entry];
+  std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[entrySize > 0 ? entrySize : 1]);
+  if (!buffer) return false;
+  if (fseeko(reader.file, off_t(reader.offsets[entry]), SEEK_SET) != 0 ||
+      std::fread(buffer.get(), 1, entrySize, reader.file) != entrySize) {
+    std::clearerr(reader.file);  // the file may have shrunk since it was checked
+    return false;
   }
-  std::clearerr(reader.file);
-  std::fseek(reader.file, reader.entryOffset, SEEK_SET);
-  return false;
+  Unscramble(buffer.get(), entrySize);
+  data = std::move(buffer);
+  size = entrySize;
+  return true;
 }
 
-bool TakeNext(std::unique_ptr<uint8_t[]>* data, uint32_t* size) {
-  if (!reader.opened || reader.cursor >= reader.count) return false;
-  uint32_t entrySize = reader.sizes[reader.cursor];
-  std::unique_ptr<uint8_t[]> buffer;
-  if (data != nullptr) {
-    buffer.reset(new (std::nothrow) uint8_t[entrySize > 0 ? entrySize : 1]);
-    if (!buffer) return false;
-  }
-  if (!ReadEntryAtCursor(buffer.get(), entrySize)) return false;
-  if (data != nullptr) {
-    Unscramble(buffer.get(), entrySize);
-    *data = std::move(buffer);
-    *size = entrySize;
-  }
-  reader.entryOffset += long(entrySize);
-  ++reader.cursor;
-  return true;
+bool RefuseRead(const char* section, int index, int count) {
+  packProblem = (reader.opened ? reader.path : std::string("The data pack")) + " could not be read in its " +
+                section + " (entry " + std::to_string(index + 1) + " of " + std::to_string(count) +
+                "): it is damaged or not a data pack.";
+  return false;
 }
 
 }  // namespace
@@ -125,29 +109,38 @@ bool PackOpen() {
   Unscramble(table.get(), 4 * size_t(count));
 
   reader.sizes.reset(new (std::nothrow) uint32_t[count]);
-  if (!reader.sizes) return RefuseOpen();
+  reader.offsets.reset(new (std::nothrow) uint64_t[count]);
+  if (!reader.sizes || !reader.offsets) return RefuseOpen();
   uint64_t end = 4 + 4 * uint64_t(count);
   for (uint32_t k = 0; k < count; ++k) {
     reader.sizes[k] = ReadLe32(&table[4 * size_t(k)]) & kPackMaxEntrySize;
+    reader.offsets[k] = end;
     end += reader.sizes[k];
   }
   // Every entry must lie inside the file, so no read can come up short later.
   if (end > fileSize) return RefuseOpen();
 
   reader.count = count;
-  reader.cursor = 0;
-  reader.entryOffset = long(4 + 4 * uint64_t(count));
   reader.opened = true;
   return true;
 }
 
-bool PackReadNext(std::unique_ptr<uint8_t[]>& data, uint32_t& size) {
-  return TakeNext(&data, &size);
+bool PackRead(const PackSection& section, int index, std::unique_ptr<uint8_t[]>& data, uint32_t& size) {
+  if (index < 0 || index >= section.count ||
+      !ReadWholeEntry(uint32_t(section.first + index), data, size)) {
+    return RefuseRead(section.name, index, section.count);
+  }
+  return true;
 }
 
-bool PackSkipNext() { return TakeNext(nullptr, nullptr); }
+bool PackReadEntry(int entry, std::unique_ptr<uint8_t[]>& data, uint32_t& size) {
+  if (entry < 0 || !ReadWholeEntry(uint32_t(entry), data, size)) {
+    return RefuseRead("entries", entry, PackEntryCount());
+  }
+  return true;
+}
 
-int PackCursor() { return int(reader.cursor); }
+int PackEntryCount() { return int(reader.count); }
 
 const char* PackProblem() { return packProblem.c_str(); }
 

@@ -47,6 +47,7 @@ struct EditorState {
   int lastItem = 0;
   bool testWon = false;
   bool allDiamonds = false;
+  int checkFrames = 0;  // frames until the claims are checked (the news shows first)
 };
 
 extern EditorState Editor;
@@ -75,24 +76,24 @@ struct EditorApp final : KitApp {
 // false when the writer and reader do not agree on one cave.
 bool CaveAsFileGives(const CaveSource& cave, CaveSource& out);
 // Opens the cave (false with a message when the file cannot be read), and saves
-// it. SaveCave checks first: with faults and !anyway it lists them and returns false.
+// it. SaveEditedCave checks first: with faults and !anyway it lists them and returns false.
 bool OpenEditedCave(const char* path, int row, std::string& error);
 bool SaveEditedCave(bool anyway);
 
 // editor_draw.cpp
 void DrawEditor();
-// The settings page's line for the row: its number and its world (and where it stands there)
-// as far as `columns` characters allow; a row another cave of the file holds says so.
-std::string RowText(int row, int columns);
 // The palette: the element at a point of the screen, or -1.
 int PaletteElementAt(int x, int y);
-// The element's name as the editor shows it.
-const char* ElementName(int code);
 // Every element a level may hold, in palette order, and their count.
 extern const int kPaletteElements[];
 extern const int kPaletteCount;
 
-// editor_test.cpp: the test run in the real cave screens.
+// editor_check.cpp: the cave's claims in one line, and the lines that tell how checking them
+// went: a win found without an element the cave claims to need, with its route.
+std::string ClaimsText(const CaveSource& cave);
+std::vector<std::string> CheckClaims();
+
+// editor_test_play.cpp: the test play of the edited cave in the real cave screens.
 void StartTest();
 // One frame of the test run; ends it (back to the editor) when the cave screens are left.
 void TestFrame();

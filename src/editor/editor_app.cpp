@@ -14,9 +14,6 @@ EditorState Editor;
 
 namespace {
 
-constexpr int kKeyTab = 9, kKeyReturn = 13, kKeyShift = 16, kKeyCtrl = 17, kKeySpace = 32;
-constexpr int kKeyPageUp = 33, kKeyPageDown = 34, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-constexpr int kKeyF5 = 116;
 constexpr int kViewCells = kViewSize / kTileSize;
 constexpr int kMaxNumber = 9999;
 
@@ -105,12 +102,12 @@ char TypedCharacter(int key) {
   }
   switch (key) {
     case kKeySpace: return ' ';
-    case 186: return shift ? ':' : ';';
-    case 188: return ',';
-    case 189: return '-';
-    case 190: return '.';
-    case 191: return shift ? '?' : '/';
-    case 222: return '\'';
+    case kKeySemicolon: return shift ? ':' : ';';
+    case kKeyComma: return ',';
+    case kKeyMinus: return '-';
+    case kKeyPeriod: return '.';
+    case kKeySlash: return shift ? '?' : '/';
+    case kKeyQuote: return '\'';
   }
   return 0;
 }
@@ -227,6 +224,12 @@ void EditorApp::OnFrame() {
   if (Editor.page == EditTestPage) {
     TestFrame();
   }
+  if (Editor.checkFrames > 0 && --Editor.checkFrames == 0) {
+    std::vector<std::string> lines = CheckClaims();
+    lines.push_back("Return or Escape: back");
+    Editor.status.clear();
+    Ask(AskNothing, lines);
+  }
   if (Editor.page != EditTestPage) DrawEditor();
   PresentFrame();
 }
@@ -262,6 +265,9 @@ void EditorApp::OnKeyDown(int key) {
     Editor.fieldMarked = false;
   } else if (key == kKeyF5 || (key == 'T' && Editor.page == EditMapPage)) {
     StartTest();
+  } else if (key == kKeyF6) {
+    Editor.status = "Checking the claims...";
+    Editor.checkFrames = 2;  // one frame shows the news, the next one checks
   } else if (key == kKeyF1 || (key == 'H' && Editor.page == EditMapPage)) {
     Editor.page = EditKeysPage;
   } else if (key == kKeyEscape) {

@@ -18,6 +18,13 @@
 #include "view/text.h"
 #include "view/view_state.h"
 
+namespace {
+
+const char* ElementName(int code);
+std::string RowText(int row, int columns);
+
+}  // namespace
+
 const int kPaletteElements[] = {
     Empty, Dirt, HeroStart, ExitClosed, Diamond, Boulder, FallingBlock, Wall, PassWall, ChangeWall,
     SteelWall1, SteelWall2, SteelWall3, SteelWall4, SteelWall5, SteelWall6, RightCreature, LeftCreature,
@@ -197,6 +204,12 @@ void DrawSettings() {
   } else {
     for (int i = 0; i < 3; ++i) DrawSmallText(kPortraitHelp[i], 4, 290 + i * 9);
   }
+  // The claims of what the cave needs, between the hint and the help.
+  const int claimsX = InLandscape() ? 150 : 4, claimsY = InLandscape() ? 145 : 281;
+  const int claimsColumns = (DisplayWidth() - claimsX) / kSmallAdvance - 1;
+  std::string claims = Editor.status.empty() ? ClaimsText(Editor.edit.cave) + " (F6)" : Editor.status;
+  if (static_cast<int>(claims.size()) > claimsColumns) claims = claims.substr(0, claimsColumns - 3) + "...";
+  DrawSmallText(claims.c_str(), claimsX, claimsY);
 }
 
 // Lines in a framed box in the middle of the screen.
@@ -226,14 +239,15 @@ const std::vector<std::string> kMapKeys = {
     "Ctrl+Z, Ctrl+Y: undo, redo",
     "Tab: the cave's settings (its row, name, hint, numbers, size)",
     "F5 or T: test the cave",
+    "F6: check what the cave claims it needs (its '; needs:' lines)",
     "Ctrl+S: save",
     "Escape: close",
     "",
     "Any key or a click: back to the map",
 };
 
-}  // namespace
-
+// The settings page's line for the row: its number and its world (and where it stands there)
+// as far as `columns` characters allow; a row another cave of the file holds says so.
 std::string RowText(int row, int columns) {
   static const char* const kWorlds[] = {"practice", "Tobin's", "Juniper's", "world 2", "world 3", "world 4"};
   const std::string number = "Row " + std::to_string(row);
@@ -253,15 +267,14 @@ std::string RowText(int row, int columns) {
   return number;
 }
 
-namespace {
-
 void DrawQuestion() { DrawBox(Editor.lines); }
 
 void DrawKeys() { DrawBox(kMapKeys); }
 
-}  // namespace
-
+// The element's name as the editor shows it.
 const char* ElementName(int code) { return code >= 0 && code < kElementCount ? kNames[code] : ""; }
+
+}  // namespace
 
 int PaletteElementAt(int x, int y) {
   const int column = (x - PaletteLeft()) / kSwatch, row = (y - PaletteTop()) / kSwatch;

@@ -84,6 +84,11 @@ void AdoptContentNamedFolder(const std::string& base, const std::string& oldName
   }
 }
 
+namespace {
+
+// The rows whose cave plays differently in `now` than in `seen`: its map or one of its numbers
+// changed, or the row came or went (a row not in the set plays the built-in cave). Names, hints
+// and routes do not count.
 std::vector<int> ChangedCaveRows(const std::vector<CaveSource>& seen, const std::vector<CaveSource>& now) {
   const std::map<int, std::string> before = PlayingPartsByRow(seen), after = PlayingPartsByRow(now);
   std::vector<int> rows;
@@ -96,6 +101,8 @@ std::vector<int> ChangedCaveRows(const std::vector<CaveSource>& seen, const std:
   }
   return rows;
 }
+
+}  // namespace
 
 void ForgetMarksOfChangedCaves(const std::vector<CaveSource>& caves) {
   const std::string played = StoredFilePath(kPlayedCavesFile);

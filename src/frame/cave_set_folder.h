@@ -20,11 +20,6 @@ std::string ContentNamedFolder(const std::string& path, const std::string& text)
 // the player's folder that holds "caves/".
 void AdoptContentNamedFolder(const std::string& base, const std::string& oldName, const std::string& newName);
 
-// The rows whose cave plays differently in `now` than in `seen`: its map or one of its numbers
-// changed, or the row came or went (a row not in the set plays the built-in cave). Names, hints
-// and routes do not count.
-std::vector<int> ChangedCaveRows(const std::vector<CaveSource>& seen, const std::vector<CaveSource>& now);
-
 // Once the set's folder exists, before the stores are loaded: clears the marks of the caves that
 // changed since the last run from every saved game, then records the caves as they are now.
 void ForgetMarksOfChangedCaves(const std::vector<CaveSource>& caves);

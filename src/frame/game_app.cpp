@@ -53,12 +53,12 @@ bool GameApp::OnInit() {
                  MissingPictureCount());
   }
   const AudioLevels levels{GameSettings.audioQuality, GameSettings.soundVolume, GameSettings.musicVolume};
-  if (!InitAudio(levels)) FatalError("Initsound error!");
+  if (!InitAudio(levels)) FatalError(PackProblem());
 
   // Without a level table there is nothing to play: the program ends with the reason.
   uint32_t size = 0;
-  if (!PackReadNext(levelText, size)) {
-    std::fprintf(stderr, "Delvers: the data pack ends before its level table.\n");
+  if (!PackRead(kPackLevelTable, 0, levelText, size)) {
+    std::fprintf(stderr, "Delvers: %s\n", PackProblem());
     return false;
   }
   if (!ParseLevelTable(reinterpret_cast<char*>(levelText.get()), size)) {

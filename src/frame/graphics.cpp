@@ -15,8 +15,20 @@ namespace {
 
 int missingPictures;
 
+// The second loading picture fades in once this many pictures are loaded.
+constexpr int kSecondFadeAt = 100;
+
 // Images 0 to 9 in both versions, portrait first: the orientation can turn while the game runs.
+// Turning swaps them without touching colour keys, so none may have one.
 Surface* TwinImages[2][kPackTwinImages];
+static_assert(
+    [] {
+      for (int i = 0; i < kPackTwinImages; ++i) {
+        if (kPictureKeyed[i]) return false;
+      }
+      return true;
+    }(),
+    "a twin picture is keyed in the inventory");
 
 // A picture the pack could not give us: a red and white checker that stands out on screen.
 Surface* MakePlaceholder() {
@@ -30,9 +42,9 @@ Surface* MakePlaceholder() {
   return surface;
 }
 
-// The next picture of the pack, or a placeholder.
-Surface* LoadNextImage() {
-  Surface* surface = LoadPackImage();
+// A picture of the pack, or a placeholder.
+Surface* LoadPictureEntry(int entry) {
+  Surface* surface = LoadPackImage(entry);
   if (!surface) {
     ++missingPictures;
     surface = MakePlaceholder();
@@ -42,9 +54,9 @@ Surface* LoadNextImage() {
 
 // Images 0 to 9 come twice, portrait first: both are kept, the one for the orientation shows.
 Surface* LoadImage(int index) {
-  if (index >= kPackTwinImages) return LoadNextImage();
-  TwinImages[0][index] = LoadNextImage();
-  TwinImages[1][index] = LoadNextImage();
+  if (index >= kPackTwinImages) return LoadPictureEntry(PackEntryOfImage(index, 0));
+  TwinImages[0][index] = LoadPictureEntry(PackEntryOfImage(index, 0));
+  TwinImages[1][index] = LoadPictureEntry(PackEntryOfImage(index, 3));
   return TwinImages[Landscape ? 1 : 0][index];
 }
 
@@ -52,11 +64,6 @@ bool MakeFadeSurfaces() {
   OldScreen = NewSurface(DisplayWidth(), DisplayHeight());
   NewScreen = NewSurface(DisplayWidth(), DisplayHeight());
   return OldScreen && NewScreen;
-}
-
-bool HasColourKey(int index) {
-  return (index >= 13 && index <= 37) || (index >= 41 && index <= 65) || (index >= 69 && index <= 93) ||
-         (index >= 97 && index <= 121) || (index >= 125 && index <= 615) || index == 635 || index == 636;
 }
 
 void CopyToSurface(Surface* target, const Surface* source) {
@@ -79,6 +86,9 @@ void DrawFadeBlend(int alpha) {
 
 void DrawFadeFrame() { DrawFadeBlend(FadeAlpha); }
 
+namespace {
+
+// Blocking cross-fade from the current back buffer to the picture.
 void FadeToImage(const Surface* image) {
   FadeAlpha = 0;
   Surface* back = ScreenSurface();
@@ -101,6 +111,8 @@ void FadeToImage(const Surface* image) {
   FadeAlpha = 0;
 }
 
+}  // namespace
+
 void LoadGraphics() {
   ScreenSurface();
   FillSurface(0);
@@ -109,9 +121,9 @@ void LoadGraphics() {
   missingPictures = 0;
   for (int i = 0; i < kImageCount; ++i) {
     Images[i] = LoadImage(i);
-    if (HasColourKey(i)) SetColorKey(Images[i], kMagentaKey);  // never one of the twins
-    if (i == 1) FadeToImage(Images[1]);
-    if (i == 100) FadeToImage(Images[2]);
+    if (kPictureKeyed[i]) SetColorKey(Images[i], kMagentaKey);
+    if (i == kPictureFirstLoading) FadeToImage(Images[kPictureFirstLoading]);
+    if (i == kSecondFadeAt) FadeToImage(Images[kPictureSecondLoading]);
   }
   EffectSurface = NewSurface(240, 240);
   if (!EffectSurface) FatalError("Out of memory");

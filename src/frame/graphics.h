@@ -14,8 +14,6 @@ void ReleaseGraphics();
 // the display's new shape.
 void ShowTwinImages();
 void FitFadeSurfaces();
-// Blocking cross-fade from the current back buffer to the picture.
-void FadeToImage(const Surface* image);
 // One frame of the screen-switch fade, at the weight FadeAlpha.
 void DrawFadeFrame();
 // Number of pictures that LoadGraphics had to replace with placeholders.

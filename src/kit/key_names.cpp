@@ -10,13 +10,44 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {8, "Backspace"}, {9, "Tab"}, {13, "Return"}, {16, "Shift"}, {17, "Ctrl"}, {18, "Alt"},
-    {19, "Pause"}, {20, "CapsLock"}, {27, "Escape"}, {32, "Space"}, {33, "PageUp"},
-    {34, "PageDown"}, {35, "End"}, {36, "Home"}, {37, "Left"}, {38, "Up"}, {39, "Right"},
-    {40, "Down"}, {45, "Insert"}, {46, "Delete"}, {106, "Keypad *"}, {107, "Keypad +"},
-    {109, "Keypad -"}, {110, "Keypad ."}, {111, "Keypad /"}, {144, "Numlock"},
-    {145, "ScrollLock"}, {186, ";"}, {187, "="}, {188, ","}, {189, "-"}, {190, "."}, {191, "/"},
-    {192, "`"}, {219, "["}, {220, "\\"}, {221, "]"}, {222, "'"},
+    {kKeyBackspace, "Backspace"},
+    {kKeyTab, "Tab"},
+    {kKeyReturn, "Return"},
+    {kKeyShift, "Shift"},
+    {kKeyCtrl, "Ctrl"},
+    {kKeyAlt, "Alt"},
+    {kKeyPause, "Pause"},
+    {kKeyCapsLock, "CapsLock"},
+    {kKeyEscape, "Escape"},
+    {kKeySpace, "Space"},
+    {kKeyPageUp, "PageUp"},
+    {kKeyPageDown, "PageDown"},
+    {kKeyEnd, "End"},
+    {kKeyHome, "Home"},
+    {kKeyLeft, "Left"},
+    {kKeyUp, "Up"},
+    {kKeyRight, "Right"},
+    {kKeyDown, "Down"},
+    {kKeyInsert, "Insert"},
+    {kKeyDelete, "Delete"},
+    {kKeyKeypadMultiply, "Keypad *"},
+    {kKeyKeypadPlus, "Keypad +"},
+    {kKeyKeypadMinus, "Keypad -"},
+    {kKeyKeypadPeriod, "Keypad ."},
+    {kKeyKeypadDivide, "Keypad /"},
+    {kKeyNumLock, "Numlock"},
+    {kKeyScrollLock, "ScrollLock"},
+    {kKeySemicolon, ";"},
+    {kKeyEquals, "="},
+    {kKeyComma, ","},
+    {kKeyMinus, "-"},
+    {kKeyPeriod, "."},
+    {kKeySlash, "/"},
+    {kKeyBackquote, "`"},
+    {kKeyLeftBracket, "["},
+    {kKeyBackslash, "\\"},
+    {kKeyRightBracket, "]"},
+    {kKeyQuote, "'"},
 };
 
 constexpr const char* kLetters[26] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
@@ -32,8 +63,8 @@ constexpr const char* kFunctionKeys[12] = {"F1", "F2", "F3", "F4", "F5",  "F6",
 const char* KeyName(int code) {
   if (code >= 'A' && code <= 'Z') return kLetters[code - 'A'];
   if (code >= '0' && code <= '9') return kDigits[code - '0'];
-  if (code >= 96 && code <= 105) return kKeypadDigits[code - 96];
-  if (code >= 112 && code <= 123) return kFunctionKeys[code - 112];
+  if (code >= kKeyKeypad0 && code <= kKeyKeypad0 + 9) return kKeypadDigits[code - kKeyKeypad0];
+  if (code >= kKeyF1 && code <= kKeyF1 + 11) return kFunctionKeys[code - kKeyF1];
   for (const NamedKey& key : kNamedKeys) {
     if (key.code == code) return key.name;
   }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "kit/key_codes.h"
+
 // ---------------------------------------------------------------------------------------------
 // Pictures
 
@@ -77,12 +79,6 @@ void DrawTileEdge(int x, int y, const Surface* surface, int side, const Rect& so
 // The application
 
 constexpr int kKeyListSize = 16;
-
-// Key codes (the Windows virtual-key numbers the key settings store) the game names itself.
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyPause = 19;
-constexpr int kKeyEscape = 27;
-constexpr int kKeyF1 = 112;
 
 // The game derives its application object from this; the kit calls these on its one thread.
 struct KitApp {

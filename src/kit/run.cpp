@@ -31,7 +31,7 @@ KitState kit;
 
 // The keyboard does not turn with the screen, so both orientations get the same list.
 void BuildKeyList() {
-  const int16_t keys[8] = {38, 40, 37, 39, 13, 32, 17, 16};
+  const int16_t keys[8] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyReturn, kKeySpace, kKeyCtrl, kKeyShift};
   for (int i = 0; i < kKeyListSize; ++i) kit.keyList[i] = i < 8 ? keys[i] : 0;
 }
 

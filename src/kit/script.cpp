@@ -1,6 +1,7 @@
 #include "kit/script.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -35,10 +36,13 @@ struct NamedKey {
   int code;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"backspace", 8},  {"tab", 9},         {"return", 13},      {"enter", 13},       {"shift", 16},
-    {"pause", 19},     {"escape", 27},     {"space", 32},       {"pageup", 33},      {"pagedown", 34},
-    {"end", 35},       {"home", 36},       {"arrowleft", 37},   {"arrowup", 38},     {"arrowright", 39},
-    {"arrowdown", 40}, {"delete", 46},     {"f1", 112},         {"minus", 189},
+    {"backspace", kKeyBackspace}, {"tab", kKeyTab},          {"return", kKeyReturn},
+    {"enter", kKeyReturn},        {"shift", kKeyShift},      {"pause", kKeyPause},
+    {"escape", kKeyEscape},       {"space", kKeySpace},      {"pageup", kKeyPageUp},
+    {"pagedown", kKeyPageDown},   {"end", kKeyEnd},          {"home", kKeyHome},
+    {"arrowleft", kKeyLeft},      {"arrowup", kKeyUp},       {"arrowright", kKeyRight},
+    {"arrowdown", kKeyDown},      {"delete", kKeyDelete},    {"f1", kKeyF1},
+    {"minus", kKeyMinus},
 };
 
 // The key code that types a character: letters (either case), digits, the space and '-'; 0 for
@@ -46,7 +50,7 @@ constexpr NamedKey kNamedKeys[] = {
 int KeyOfCharacter(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
   if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return c;
-  return c == '-' ? 189 : 0;
+  return c == '-' ? kKeyMinus : 0;
 }
 
 // The words from `first` on, joined by single spaces: a text that may hold spaces.
@@ -97,145 +101,211 @@ bool IsFrameCommand(const ScriptCommand& command) {
   return command.kind == ScriptCommand::Wait || command.kind == ScriptCommand::Frames;
 }
 
+// One line of a script: its number and its words, the command's name first.
+struct ScriptLine {
+  int number;
+  const std::vector<std::string>& words;
+};
+
+constexpr const char* kMalformed = "unknown or malformed command";
+
+// A command's own reading of its words: appends its commands, or false with a reason.
+using CommandReader = bool (*)(const ScriptLine& line, Script& script, std::string& why);
+
+// The down, one frame and up of a press, tap or typed character.
+void PushPress(Script& script, int line, ScriptCommand command, KitEvent::Kind release) {
+  script.commands.push_back(command);
+  script.commands.push_back(MakeFrames(line, 1));
+  command.event.kind = release;
+  script.commands.push_back(command);
+}
+
+bool ReadClock(const ScriptLine& line, Script& script, std::string& why) {
+  uint32_t number;
+  if (!ParseNumber(line.words[1], number)) {
+    why = kMalformed;
+    return false;
+  }
+  for (const ScriptCommand& c : script.commands) {
+    if (IsFrameCommand(c)) {
+      why = "clock is only allowed before the first frame";
+      return false;
+    }
+  }
+  script.hasClock = true;
+  script.startClock = number;
+  return true;
+}
+
+bool ReadFrameCount(const ScriptLine& line, Script& script, std::string& why) {
+  const std::string& verb = line.words[0];
+  ScriptCommand command;
+  command.kind = verb == "frame"  ? ScriptCommand::FrameLength
+                 : verb == "wait" ? ScriptCommand::Wait
+                                  : ScriptCommand::Frames;
+  command.line = line.number;
+  if (!ParseNumber(line.words[1], command.number)) {
+    why = kMalformed;
+    return false;
+  }
+  script.commands.push_back(command);
+  return true;
+}
+
+bool ReadKey(const ScriptLine& line, Script& script, std::string& why) {
+  const std::string& how = line.words[1];
+  if (how != "down" && how != "up") {
+    why = "key needs 'down' or 'up'";
+    return false;
+  }
+  ScriptCommand command = MakeInput(line.number, how == "down" ? KitEvent::KeyDown : KitEvent::KeyUp);
+  if (!ParseKey(line.words[2], command)) {
+    why = "unknown key";
+    return false;
+  }
+  script.commands.push_back(command);
+  return true;
+}
+
+bool ReadPress(const ScriptLine& line, Script& script, std::string& why) {
+  ScriptCommand command = MakeInput(line.number, KitEvent::KeyDown);
+  if (!ParseKey(line.words[1], command)) {
+    why = "unknown key";
+    return false;
+  }
+  PushPress(script, line.number, command, KitEvent::KeyUp);
+  return true;
+}
+
+// Each character a press of its key. Words are typed with one space between them.
+bool ReadType(const ScriptLine& line, Script& script, std::string& why) {
+  for (char c : RestOfLine(line.words, 1)) {
+    ScriptCommand command = MakeInput(line.number, KitEvent::KeyDown);
+    command.event.a = KeyOfCharacter(c);
+    if (command.event.a == 0) {
+      why = "type takes letters, digits, spaces and '-'";
+      return false;
+    }
+    PushPress(script, line.number, command, KitEvent::KeyUp);
+  }
+  return true;
+}
+
+// The two words from `first` on as a point, into the command's event.
+bool ReadPoint(const ScriptLine& line, size_t first, ScriptCommand& command, std::string& why) {
+  if (!ParseCoordinate(line.words[first], command.event.a) ||
+      !ParseCoordinate(line.words[first + 1], command.event.b)) {
+    why = "bad coordinates";
+    return false;
+  }
+  return true;
+}
+
+// "stylus" or "right" (the right mouse button), then down, move or up, then the point.
+bool ReadPointer(const ScriptLine& line, Script& script, std::string& why) {
+  const bool right = line.words[0] == "right";
+  const std::string& how = line.words[1];
+  KitEvent::Kind kind = how == "down"   ? (right ? KitEvent::RightDown : KitEvent::StylusDown)
+                        : how == "move" ? (right ? KitEvent::RightMove : KitEvent::StylusMove)
+                        : how == "up"   ? (right ? KitEvent::RightUp : KitEvent::StylusUp)
+                                        : KitEvent::Quit;
+  if (kind == KitEvent::Quit) {
+    why = "stylus and right need 'down', 'move' or 'up'";
+    return false;
+  }
+  ScriptCommand command = MakeInput(line.number, kind);
+  if (!ReadPoint(line, 2, command, why)) return false;
+  script.commands.push_back(command);
+  return true;
+}
+
+bool ReadTap(const ScriptLine& line, Script& script, std::string& why) {
+  ScriptCommand command = MakeInput(line.number, KitEvent::StylusDown);
+  if (!ReadPoint(line, 1, command, why)) return false;
+  PushPress(script, line.number, command, KitEvent::StylusUp);
+  return true;
+}
+
+bool ReadHover(const ScriptLine& line, Script& script, std::string& why) {
+  ScriptCommand command = MakeInput(line.number, KitEvent::Hover);
+  if (!ReadPoint(line, 1, command, why)) return false;
+  script.commands.push_back(command);
+  return true;
+}
+
+// "shot FILE" or "dump FILE".
+bool ReadFileCommand(const ScriptLine& line, Script& script, std::string&) {
+  ScriptCommand command;
+  command.kind = line.words[0] == "shot" ? ScriptCommand::Shot : ScriptCommand::Dump;
+  command.line = line.number;
+  command.text = line.words[1];
+  script.commands.push_back(command);
+  return true;
+}
+
+bool ReadExpect(const ScriptLine& line, Script& script, std::string&) {
+  ScriptCommand command;
+  command.kind = ScriptCommand::Expect;
+  command.line = line.number;
+  command.text = line.words[1];
+  command.value = RestOfLine(line.words, 2);  // a value of several words, as a name
+  script.commands.push_back(command);
+  return true;
+}
+
+// "close" and "suspend": an event without arguments.
+bool ReadBareEvent(const ScriptLine& line, Script& script, std::string&) {
+  const KitEvent::Kind kind = line.words[0] == "close" ? KitEvent::CloseAsked : KitEvent::Suspend;
+  script.commands.push_back(MakeInput(line.number, kind));
+  return true;
+}
+
+// "resume", with the milliseconds spent away when given.
+bool ReadResume(const ScriptLine& line, Script& script, std::string& why) {
+  ScriptCommand command = MakeInput(line.number, KitEvent::Resume);
+  if (line.words.size() == 2) {
+    uint32_t number;
+    if (!ParseNumber(line.words[1], number) || number > 0x7FFFFFFF) {
+      why = "bad milliseconds";
+      return false;
+    }
+    command.event.a = static_cast<int>(number);
+  }
+  script.commands.push_back(command);
+  return true;
+}
+
+constexpr size_t kAnyWords = SIZE_MAX;
+
+// Every command: its name, how many words its line has (the name included), its reader.
+struct CommandSyntax {
+  const char* verb;
+  size_t fewestWords;
+  size_t mostWords;
+  CommandReader read;
+};
+
+constexpr CommandSyntax kCommands[] = {
+    {"clock", 2, 2, ReadClock},          {"frame", 2, 2, ReadFrameCount},
+    {"wait", 2, 2, ReadFrameCount},      {"frames", 2, 2, ReadFrameCount},
+    {"key", 3, 3, ReadKey},              {"press", 2, 2, ReadPress},
+    {"type", 2, kAnyWords, ReadType},    {"stylus", 4, 4, ReadPointer},
+    {"right", 4, 4, ReadPointer},        {"tap", 3, 3, ReadTap},
+    {"shot", 2, 2, ReadFileCommand},     {"dump", 2, 2, ReadFileCommand},
+    {"expect", 3, kAnyWords, ReadExpect}, {"close", 1, 1, ReadBareEvent},
+    {"hover", 3, 3, ReadHover},          {"suspend", 1, 1, ReadBareEvent},
+    {"resume", 1, 2, ReadResume},
+};
+
 // Appends the commands of one line; false with a reason when the line is malformed.
 bool ParseLine(int line, const std::vector<std::string>& words, Script& script, std::string& why) {
-  const std::string& verb = words[0];
-  size_t n = words.size();
-  auto& out = script.commands;
-  uint32_t number;
-
-  if (verb == "clock" && n == 2 && ParseNumber(words[1], number)) {
-    for (const ScriptCommand& c : out) {
-      if (IsFrameCommand(c)) {
-        why = "clock is only allowed before the first frame";
-        return false;
-      }
+  const size_t n = words.size();
+  for (const CommandSyntax& command : kCommands) {
+    if (words[0] == command.verb && n >= command.fewestWords && n <= command.mostWords) {
+      return command.read(ScriptLine{line, words}, script, why);
     }
-    script.hasClock = true;
-    script.startClock = number;
-    return true;
   }
-  if ((verb == "frame" || verb == "wait" || verb == "frames") && n == 2 && ParseNumber(words[1], number)) {
-    ScriptCommand command;
-    command.kind = verb == "frame" ? ScriptCommand::FrameLength
-                   : verb == "wait" ? ScriptCommand::Wait
-                                    : ScriptCommand::Frames;
-    command.line = line;
-    command.number = number;
-    out.push_back(command);
-    return true;
-  }
-  if ((verb == "key" && n == 3) || (verb == "press" && n == 2)) {
-    bool press = verb == "press";
-    const std::string& how = words[1];
-    if (!press && how != "down" && how != "up") {
-      why = "key needs 'down' or 'up'";
-      return false;
-    }
-    ScriptCommand command = MakeInput(line, press || how == "down" ? KitEvent::KeyDown : KitEvent::KeyUp);
-    if (!ParseKey(words[press ? 1 : 2], command)) {
-      why = "unknown key";
-      return false;
-    }
-    out.push_back(command);
-    if (press) {
-      out.push_back(MakeFrames(line, 1));
-      command.event.kind = KitEvent::KeyUp;
-      out.push_back(command);
-    }
-    return true;
-  }
-  if (verb == "type" && n >= 2) {
-    // Each character a press of its key: down, one frame, up. Words are typed with one space
-    // between them.
-    for (char c : RestOfLine(words, 1)) {
-      ScriptCommand command = MakeInput(line, KitEvent::KeyDown);
-      command.event.a = KeyOfCharacter(c);
-      if (command.event.a == 0) {
-        why = "type takes letters, digits, spaces and '-'";
-        return false;
-      }
-      out.push_back(command);
-      out.push_back(MakeFrames(line, 1));
-      command.event.kind = KitEvent::KeyUp;
-      out.push_back(command);
-    }
-    return true;
-  }
-  if ((verb == "stylus" && n == 4) || (verb == "right" && n == 4) || (verb == "tap" && n == 3)) {
-    bool tap = verb == "tap";
-    bool right = verb == "right";
-    const std::string& how = words[1];
-    KitEvent::Kind kind = tap ? KitEvent::StylusDown
-                          : how == "down" ? (right ? KitEvent::RightDown : KitEvent::StylusDown)
-                          : how == "move" ? (right ? KitEvent::RightMove : KitEvent::StylusMove)
-                          : how == "up"   ? (right ? KitEvent::RightUp : KitEvent::StylusUp)
-                                          : KitEvent::Quit;
-    if (kind == KitEvent::Quit) {
-      why = "stylus and right need 'down', 'move' or 'up'";
-      return false;
-    }
-    ScriptCommand command = MakeInput(line, kind);
-    size_t first = tap ? 1 : 2;
-    if (!ParseCoordinate(words[first], command.event.a) || !ParseCoordinate(words[first + 1], command.event.b)) {
-      why = "bad coordinates";
-      return false;
-    }
-    out.push_back(command);
-    if (tap) {
-      out.push_back(MakeFrames(line, 1));
-      command.event.kind = KitEvent::StylusUp;
-      out.push_back(command);
-    }
-    return true;
-  }
-  if ((verb == "shot" || verb == "dump") && n == 2) {
-    ScriptCommand command;
-    command.kind = verb == "shot" ? ScriptCommand::Shot : ScriptCommand::Dump;
-    command.line = line;
-    command.text = words[1];
-    out.push_back(command);
-    return true;
-  }
-  if (verb == "expect" && n >= 3) {
-    ScriptCommand command;
-    command.kind = ScriptCommand::Expect;
-    command.line = line;
-    command.text = words[1];
-    command.value = RestOfLine(words, 2);  // a value of several words, as a name
-    out.push_back(command);
-    return true;
-  }
-  if (verb == "close" && n == 1) {
-    out.push_back(MakeInput(line, KitEvent::CloseAsked));
-    return true;
-  }
-  if (verb == "hover" && n == 3) {
-    ScriptCommand command = MakeInput(line, KitEvent::Hover);
-    if (!ParseCoordinate(words[1], command.event.a) || !ParseCoordinate(words[2], command.event.b)) {
-      why = "bad coordinates";
-      return false;
-    }
-    out.push_back(command);
-    return true;
-  }
-  if (verb == "suspend" && n == 1) {
-    out.push_back(MakeInput(line, KitEvent::Suspend));
-    return true;
-  }
-  if (verb == "resume" && (n == 1 || n == 2)) {
-    ScriptCommand command = MakeInput(line, KitEvent::Resume);
-    if (n == 2) {
-      if (!ParseNumber(words[1], number) || number > 0x7FFFFFFF) {
-        why = "bad milliseconds";
-        return false;
-      }
-      command.event.a = static_cast<int>(number);
-    }
-    out.push_back(command);
-    return true;
-  }
-  why = "unknown or malformed command";
+  why = kMalformed;
   return false;
 }
 

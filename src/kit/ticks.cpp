@@ -6,8 +6,8 @@
 
 namespace {
 
-// The fifteen periods in slot order.
-constexpr uint32_t kPeriods[] = {5, 10, 20, 50, 80, 200, 800, 1000, 100, 25, 8, 240, 60, 30, 12};
+// The periods the game counts; the first slot answers for any other.
+constexpr uint32_t kPeriods[] = {5, 8, 20, 25, 50, 80, 200, 240, 1000};
 constexpr int kSlots = sizeof(kPeriods) / sizeof(kPeriods[0]);
 
 struct TickClock {

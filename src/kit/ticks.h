@@ -6,6 +6,6 @@
 void ResetTicks();
 // Samples NowMs once; called at the start of every frame.
 void UpdateTicks();
-// Whole periods counted by the last UpdateTicks. The period must be one of 5, 8, 10, 12, 20, 25,
-// 30, 50, 60, 80, 100, 200, 240, 800 or 1000 ms; any other answers from the 5 ms slot.
+// Whole periods counted by the last UpdateTicks. The period must be one of 5, 8, 20, 25, 50, 80,
+// 200, 240 or 1000 ms; any other answers from the 5 ms slot.
 int TicksOf(int periodMs);

@@ -12,8 +12,6 @@ namespace {
 constexpr int kClickSound = 25;
 constexpr int kButtonHeight = 20;
 constexpr int kHeaderVariants = 7;
-constexpr int kHeaderFirstPiece = 620;  // left and right piece of each variant, in pairs
-constexpr int kHeaderMiddlePiece = 634;
 
 int LabelLength(const char* text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
 
@@ -51,7 +49,7 @@ bool ButtonHit(int x, int y, const char* text, int px, int py) {
 void DrawHeader(int variant) {
   int v = variant == kCurrentHeader ? HeaderVariant : variant;
   if (v < 0 || v >= kHeaderVariants) v = 0;  // there are only seven backdrops
-  DrawSurface(0, 0, Images[kHeaderFirstPiece + 2 * v]);
-  DrawSurface(40, 0, Images[kHeaderMiddlePiece]);
-  DrawSurface(200, 0, Images[kHeaderFirstPiece + 2 * v + 1]);
+  DrawSurface(0, 0, Images[kPictureHeaderSides + 2 * v]);
+  DrawSurface(40, 0, Images[kPictureHeaderMiddle]);
+  DrawSurface(200, 0, Images[kPictureHeaderSides + 2 * v + 1]);
 }

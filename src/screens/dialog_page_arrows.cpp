@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kBackArrowImage = 614;
-constexpr int kForwardArrowImage = 615;
 constexpr int kBackArrowAnchor = 49;
 constexpr int kForwardArrowAnchor = 50;
 constexpr int kArrowWidth = 25;
@@ -29,11 +27,11 @@ Rect PageArrowBox(bool forward) {
 void DrawPageArrows(bool backAlways) {
   if (backAlways || TextPager.currentPage > 0) {
     const AnchorPoint at = ScreenAnchor[kBackArrowAnchor];
-    DrawSurface(at.x, at.y, Images[kBackArrowImage]);
+    DrawSurface(at.x, at.y, Images[kPicturePageBack]);
   }
   if (!OnLastPage()) {
     const AnchorPoint at = ScreenAnchor[kForwardArrowAnchor];
-    DrawSurface(at.x, at.y, Images[kForwardArrowImage]);
+    DrawSurface(at.x, at.y, Images[kPicturePageForward]);
   }
 }
 

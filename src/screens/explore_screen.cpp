@@ -20,15 +20,13 @@
 
 namespace {
 
-constexpr int kPadPicture = 574;
-constexpr int kFirstPressedPicture = 575;  // one per pad part, in the order below
-
 struct PadPart {
   int left, top, width, height;  // relative to ArrowPadOrigin
   int32_t bit;                   // in ScrollFlags
 };
 
-// The four arrows, then the centre dot, which no touch presses but which has a picture too.
+// The four arrows, then the centre dot, which no touch presses but which has a picture too; the
+// pressed pictures follow kPicturePressedArrows in this order.
 constexpr int kArrowCount = 4;
 constexpr PadPart kPadParts[5] = {
     {2, 24, 28, 26, 1},   // left
@@ -71,9 +69,9 @@ void ExploreDraw(bool first) {
   FullRedraw = 1;
   DrawStatusBar(World, Game, StatusBarLookOf(ExploreScreen));
   const int x = ArrowPadOrigin[0], y = ArrowPadOrigin[1];
-  DrawSurface(x, y, Images[kPadPicture]);
+  DrawSurface(x, y, Images[kPictureExplorePad]);
   for (int i = 0; i < 5; ++i) {
-    if (ScrollFlags & kPadParts[i].bit) DrawSurface(x + kPadParts[i].left, y + kPadParts[i].top, Images[kFirstPressedPicture + i]);
+    if (ScrollFlags & kPadParts[i].bit) DrawSurface(x + kPadParts[i].left, y + kPadParts[i].top, Images[kPicturePressedArrows + i]);
   }
 }
 

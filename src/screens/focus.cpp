@@ -15,6 +15,8 @@
 
 namespace {
 
+bool IsModifierKey(int key);
+
 constexpr Pixel kFocusOuter = RGB565(255, 224, 0);
 constexpr Pixel kFocusInner = RGB565(120, 40, 0);
 constexpr int kOnePageOkAnchor = 19;
@@ -202,12 +204,16 @@ void AddPageArrowAreas(FocusList& list, bool backAlways) {
   if (HasPageAfter()) AddFocusArea(list, PageArrowBox(true));
 }
 
+namespace {
+
+// The meaning of a key: the arrows and the keys set for the four directions move, Tab steps
+// (back with Shift held), Return, Space and the Action Button's key activate.
 NavKey NavKeyOf(int key) {
   switch (key) {
-    case 37: return NavLeft;
-    case 38: return NavUp;
-    case 39: return NavRight;
-    case 40: return NavDown;
+    case kKeyLeft: return NavLeft;
+    case kKeyUp: return NavUp;
+    case kKeyRight: return NavRight;
+    case kKeyDown: return NavDown;
     case kKeyTab: return ShiftHeld ? NavPrevious : NavNext;
     case kKeyReturn:
     case kKeySpace: return NavActivate;
@@ -224,7 +230,13 @@ NavKey NavKeyOf(int key) {
   return NavNone;
 }
 
-bool IsModifierKey(int key) { return (key >= 16 && key <= 18) || key == 20 || key == 144 || key == 145; }
+// Shift, Control, Alt and the lock keys, which alone mean nothing to the menus.
+bool IsModifierKey(int key) {
+  return key == kKeyShift || key == kKeyCtrl || key == kKeyAlt || key == kKeyCapsLock || key == kKeyNumLock ||
+         key == kKeyScrollLock;
+}
+
+}  // namespace
 
 void TapAt(int x, int y) {
   InputStylusDown(x, y);

@@ -34,26 +34,12 @@ enum NavKey {
   NavPageForward,
 };
 
-// Further kit key codes the navigation knows.
-constexpr int kKeyTab = 9;
-constexpr int kKeyReturn = 13;
-constexpr int kKeyShift = 16;
-constexpr int kKeySpace = 32;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-
 // Adds an area; areas past kMaxFocusAreas are dropped.
 void AddFocusArea(FocusList& list, const Rect& box);
 // Adds a text button's touch box, which becomes the default or the back area when asked.
 int AddFocusButton(FocusList& list, int x, int y, const char* label);
 // Adds the page arrows that show under a paginated text (the back one always when backAlways).
 void AddPageArrowAreas(FocusList& list, bool backAlways);
-
-// The meaning of a key: the arrows and the keys set for the four directions move, Tab steps
-// (back with Shift held), Return, Space and the Action Button's key activate.
-NavKey NavKeyOf(int key);
-// Shift, Control, Alt and the lock keys, which alone mean nothing to the menus.
-bool IsModifierKey(int key);
 
 // A tap at (x, y) through the input path, as the stylus would make it.
 void TapAt(int x, int y);

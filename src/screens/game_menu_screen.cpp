@@ -17,12 +17,6 @@
 
 namespace {
 
-constexpr int kMenuPicture = 612;
-constexpr int kExploreCover = 644;
-constexpr int kWorldPictures = 645;          // 645 to 649
-constexpr int kPreviousWorldPictures = 650;  // 650 to 653
-constexpr int kNextWorldPictures = 654;      // 654 to 656
-
 constexpr int kRowCount = 7;
 constexpr int kExploreRow = 4;
 constexpr int kExitRow = 6;
@@ -95,19 +89,19 @@ bool TouchWorldAreas(int px, int py) {
 
 void GameMenuDraw(bool first) {
   if (first) StopSounds();
-  DrawSurface(0, 0, Images[kMenuPicture]);
+  DrawSurface(0, 0, Images[kPictureGameMenu]);
   // The first two worlds show the hero's own second world.
   int world = Game.level / kLevelsPerWorld;
   if (world < 2) world = 1 - Game.hero;
   world = std::clamp(world, 0, 4);  // a damaged saved level cannot reach past the pictures
   const AnchorPoint picture = ScreenAnchor[57], next = ScreenAnchor[58], cover = ScreenAnchor[56];
-  DrawSurface(picture.x, picture.y, Images[kWorldPictures + world]);
+  DrawSurface(picture.x, picture.y, Images[kPictureWorldBanners + world]);
   if (world >= 2) {
     int previous = world == 2 ? 1 - Game.hero : world - 1;
-    DrawSurface(0, 0, Images[kPreviousWorldPictures + std::clamp(previous, 0, 3)]);
+    DrawSurface(0, 0, Images[kPicturePreviousWorldButtons + std::clamp(previous, 0, 3)]);
   }
-  if (world < 4) DrawSurface(next.x, next.y, Images[kNextWorldPictures + std::max(world - 1, 0)]);
-  if (CaveOver) DrawSurface(cover.x, cover.y, Images[kExploreCover]);
+  if (world < 4) DrawSurface(next.x, next.y, Images[kPictureNextWorldButtons + std::max(world - 1, 0)]);
+  if (CaveOver) DrawSurface(cover.x, cover.y, Images[kPictureExploreCover]);
 }
 
 void GameMenuTouch(int px, int py) {

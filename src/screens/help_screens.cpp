@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kItemPicture = 573;
 constexpr int kCreditsTitleShift = 10;
 constexpr int kCancelDrop = 5;  // the help screen's Cancel sits 5 pixels below its anchor
 constexpr int kClickSound = 25;
@@ -81,7 +80,7 @@ void HelpDraw(bool first) {
   }
   DrawTextPage(ScreenAnchor[68].x, ScreenAnchor[68].y, ShownHelpText());
   if (OpenItem == 0 && TextPager.currentPage == kHelpItemPage) {
-    DrawSurface(ScreenAnchor[69].x, ScreenAnchor[69].y, Images[kItemPicture]);
+    DrawSurface(ScreenAnchor[69].x, ScreenAnchor[69].y, Images[kPictureHelpItems]);
   }
   DrawPageArrows(true);
   if (HelpHasCancel()) {

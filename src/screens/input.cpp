@@ -17,15 +17,30 @@
 #include "store/settings.h"
 #include "view/camera.h"
 
+namespace {
+
+// The choices the Select Button steps through: 0 (no item), then 1 bomb, 2 hammer, 3 boot for
+// each kind the hero holds.
+struct ItemChoiceList {
+  int32_t entries[4];
+  int32_t count;
+  int32_t position;
+};
+
+ItemChoiceList ItemChoices;
+int32_t SteerOffset[2];  // hero column and row minus the touched column and row
+
+void BuildItemChoices();
+
+}  // namespace
+
 HeroMoveQueue MoveQueue;
 int32_t HeldDirection;
 uint8_t DirectionBits;
 uint8_t ActionHeld;
 int32_t StylusX, StylusY;
 uint8_t StylusHeld;
-int32_t SteerOffset[2];
 int32_t ScrollFlags;
-ItemChoiceList ItemChoices;
 int32_t RedefineSlot;
 KeyboardCursor NameCursor;
 
@@ -152,8 +167,7 @@ bool OnArrow(int x, int y) {
 
 int StylusCell(int point, int camera) { return ((point < kViewSize ? point : kViewSize) + camera) / kTileSize; }
 
-}  // namespace
-
+// Rebuilds the Select Button's list from the inventory, positioned on the selected item.
 void BuildItemChoices() {
   ItemChoiceList& list = ItemChoices;
   list.count = 0;
@@ -166,6 +180,8 @@ void BuildItemChoices() {
     if (list.entries[i] == World.selectedItem) list.position = i;
   }
 }
+
+}  // namespace
 
 void InputKeyDown(int key) {
   if (Fading || IsIgnoredKey(key)) return;
@@ -232,10 +248,15 @@ void QueueMove(int direction) {
   MoveQueue.lastAcceptedMs = NowMs();
 }
 
+namespace {
+
+// Queues the direction if forced, or if it is the held direction.
 void ContinueMove(int direction, bool forced) {
   if (direction == 0 || (!forced && direction != HeldDirection)) return;
   QueueMove(direction);
 }
+
+}  // namespace
 
 int32_t LastTakenMove;
 

@@ -12,14 +12,6 @@ struct HeroMoveQueue {
   uint32_t lastAcceptedMs; // NowMs of the last accepted command (the idle poses count from it)
 };
 
-// The choices the Select Button steps through: 0 (no item), then 1 bomb, 2 hammer, 3 boot for
-// each kind the hero holds.
-struct ItemChoiceList {
-  int32_t entries[4];
-  int32_t count;
-  int32_t position;
-};
-
 struct KeyboardCursor {
   int32_t column;  // 0 to 9
   int32_t row;     // 0 to 3
@@ -31,9 +23,7 @@ extern uint8_t DirectionBits;   // heading bit of the direction key that went do
 extern uint8_t ActionHeld;
 extern int32_t StylusX, StylusY;
 extern uint8_t StylusHeld;      // stylus steering runs
-extern int32_t SteerOffset[2];  // hero column and row minus the touched column and row
 extern int32_t ScrollFlags;     // explore screen: left 1, up 2, right 4, down 8
-extern ItemChoiceList ItemChoices;
 extern int32_t RedefineSlot;    // 0, or 1 + the action waiting for a key
 extern KeyboardCursor NameCursor;
 
@@ -46,8 +36,6 @@ void InputStylusUp(int x, int y);
 
 // Queues a direction unless it is 0 or a command is already waiting.
 void QueueMove(int direction);
-// Queues the direction if forced, or if it is the held direction.
-void ContinueMove(int direction, bool forced);
 // Takes the waiting command out of the queue (0 when none).
 int TakeQueuedMove();
 // The command TakeQueuedMove last handed out, for the editor's route recorder.
@@ -60,5 +48,3 @@ void SteerStart(int x, int y);
 // the stylus steers.
 void SteerTick();
 
-// Rebuilds the Select Button's list from the inventory, positioned on the selected item.
-void BuildItemChoices();

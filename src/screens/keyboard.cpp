@@ -76,7 +76,7 @@ void DrawNameKeyboard() {
   }
   if (TicksOf(200) != 0) NameKeyboardBlink = !NameKeyboardBlink;
   if (NameKeyboardBlink) {
-    DrawSurface(ScreenAnchor[16].x + NameWidth(), ScreenAnchor[16].y, Images[kFontSheet0],
+    DrawSurface(ScreenAnchor[16].x + NameWidth(), ScreenAnchor[16].y, Images[kPictureFont0],
                 &kCaretSource);
   }
 }
@@ -84,11 +84,10 @@ void DrawNameKeyboard() {
 Rect NameKeyBox(int key) { return KeyCell(key % kKeyboardColumns, key / kKeyboardColumns); }
 
 int NameKeyOfTyped(int keyCode) {
-  constexpr int kKeypadZero = 96, kKeypadMinus = 109, kMinus = 189;
   char typed = 0;
   if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) typed = static_cast<char>(keyCode);
-  if (keyCode >= kKeypadZero && keyCode <= kKeypadZero + 9) typed = static_cast<char>('0' + keyCode - kKeypadZero);
-  if (keyCode == kMinus || keyCode == kKeypadMinus) typed = '-';
+  if (keyCode >= kKeyKeypad0 && keyCode <= kKeyKeypad0 + 9) typed = static_cast<char>('0' + keyCode - kKeyKeypad0);
+  if (keyCode == kKeyMinus || keyCode == kKeyKeypadMinus) typed = '-';
   if (keyCode == kKeyBackspace) typed = kDeleteKey;
   const char* at = typed != 0 ? std::strchr(kKeyboardKeys, typed) : nullptr;
   return at != nullptr ? static_cast<int>(at - kKeyboardKeys) : -1;

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kSelectionMark = 572;
-constexpr int kIntroPicture = 616;
 constexpr int kHeroBox = 24;  // each hero's touch box is the 24 x 24 picture
 
 struct HeroLook {
@@ -32,8 +30,8 @@ struct HeroLook {
 };
 
 constexpr HeroLook kHeroLooks[2] = {
-    /* Tobin */ {240, 216, 7, "Tobin", 10, 26},
-    /* Juniper */ {412, 388, 9, "Juniper", 11, 15},
+    /* Tobin */ {kPictureTobinIdle4, kPictureTobin, 7, "Tobin", 10, 26},
+    /* Juniper */ {kPictureJuniperIdle4, kPictureJuniper, 9, "Juniper", 11, 15},
 };
 
 constexpr int kAnimationFrames = 8;
@@ -92,7 +90,7 @@ void HeroSelectDraw(bool first) {
   DrawText("Select your hero:", ScreenAnchor[5].x, ScreenAnchor[5].y, 0);
 
   const int selected = Game.hero == 1 ? 1 : 0;
-  DrawSurface(ScreenAnchor[selected].x - 18, ScreenAnchor[0].y - 16, Images[kSelectionMark]);
+  DrawSurface(ScreenAnchor[selected].x - 18, ScreenAnchor[0].y - 16, Images[kPictureSelectionMark]);
   DrawHero(0);
   DrawText("or", ScreenAnchor[8].x, ScreenAnchor[8].y, 0);
   DrawHero(1);
@@ -188,7 +186,7 @@ bool NameEntryKey(NavKey, int key) {
   return false;
 }
 
-void IntroPictureDraw(bool) { DrawSurface(0, 0, Images[kIntroPicture]); }
+void IntroPictureDraw(bool) { DrawSurface(0, 0, Images[kPictureIntro]); }
 
 // Around the words that ask for a touch: anywhere outside the controls area leads to the map.
 constexpr Rect kIntroContinueBox{64, 210, 176, 230};

@@ -20,9 +20,7 @@ int32_t PendingWorldLevel;
 
 namespace {
 
-constexpr int kLastLoadingPicture = 2;
-
-void StartScreenDraw(bool) { DrawSurface(0, 0, Images[kLastLoadingPicture]); }
+void StartScreenDraw(bool) { DrawSurface(0, 0, Images[kPictureSecondLoading]); }
 
 struct ScreenBranches {
   void (*draw)(bool first);

@@ -25,12 +25,9 @@ namespace {
 // --- the settings screen ---
 
 constexpr int kSettingsHeader = 6;
-constexpr int kDarkBox = 635;
-constexpr int kLitBox = 636;
-constexpr int kHintChoicesPicture = 640;
-constexpr int kHintMarkedPicture[3] = {637, 638, 639};  // the choice of showHints 0, 1, 2 marked
-constexpr int kOrientationPicture[2] = {641, 642};      // upright or rotated choice marked
-constexpr int kDefineControlsPicture = 643;
+// The choice of showHints 0, 1, 2 marked; the upright or the rotated choice marked.
+constexpr int kHintMarkedPicture[3] = {kPictureHintAlwaysMarked, kPictureHintOnceMarked, kPictureHintNeverMarked};
+constexpr int kOrientationPicture[2] = {kPictureUprightMarked, kPictureRotatedMarked};
 
 constexpr int kLabelsAnchor = 31;
 constexpr int kFirstBoxAnchor = 32;
@@ -92,7 +89,7 @@ enum SettingsArea { QualityRow = 0, SoundRow, MusicRow, HintsRow, OrientationRow
 
 void DrawLevelBoxes(int value, int top) {
   for (int box = 0; box < kLevelBoxes; ++box) {
-    DrawSurface(LevelBoxX(box), top, Images[box <= value ? kLitBox : kDarkBox]);
+    DrawSurface(LevelBoxX(box), top, Images[box <= value ? kPictureLitLevelBox : kPictureDarkLevelBox]);
   }
 }
 
@@ -107,7 +104,6 @@ int TouchedLevelBox(int top, int px, int py) {
 }
 
 bool InBox(const Rect& box, int px, int py) { return InRect(box.left, box.top, box.right, box.bottom, px, py, true); }
-
 
 // --- Define Controls ---
 
@@ -245,7 +241,7 @@ void SettingsDraw(bool first) {
 
   DrawText("Show hints:", ax, ay + 60, 0);
   const AnchorPoint choices = ScreenAnchor[kHintChoicesAnchor];
-  DrawSurface(choices.x, choices.y, Images[kHintChoicesPicture]);
+  DrawSurface(choices.x, choices.y, Images[kPictureHintChoices]);
   const int hints = GameSettings.showHints;
   if (hints >= 0 && hints <= 2) {
     const AnchorPoint marked = ScreenAnchor[kHintChoiceAnchor[hints]];
@@ -266,7 +262,7 @@ void SettingsDraw(bool first) {
   }
 
   const AnchorPoint controls = ScreenAnchor[kDefineControlsAnchor];
-  DrawSurface(controls.x, controls.y, Images[kDefineControlsPicture]);
+  DrawSurface(controls.x, controls.y, Images[kPictureDefineControls]);
   DrawButton(kSettingsOkAt.x, kSettingsOkAt.y, kOkLabel, false);
   DrawButton(kSettingsCancelAt.x, kSettingsCancelAt.y, kCancelLabel, false);
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kTitlePicture = 619;
-constexpr int kClosingPicture1 = 9;
-constexpr int kClosingPicture2 = 8;
 constexpr int kVersionAnchor = 79;
 
 // The menu's captions are part of the title picture; the program only knows where they are.
@@ -55,7 +52,7 @@ void TitleMenuDraw(bool first) {
     StopSounds();
     PlayMusic(0);
   }
-  DrawSurface(0, 0, Images[kTitlePicture]);
+  DrawSurface(0, 0, Images[kPictureTitle]);
   DrawSmallText("  Version 1.01", ScreenAnchor[kVersionAnchor].x, ScreenAnchor[kVersionAnchor].y);
 }
 
@@ -92,7 +89,7 @@ void CloseProgramTouch(int px, int py) {
 
 void ClosingPicture1Draw(bool) {
   if (ClosingTimeUp(4)) return;
-  DrawSurface(0, 0, Images[kClosingPicture1]);
+  DrawSurface(0, 0, Images[kPictureFirstClosing]);
 }
 
 // A click or a key on either picture ends the program at once: nobody waits through them.
@@ -101,5 +98,5 @@ void ClosingPictureKey() { EndProgram(); }
 
 void ClosingPicture2Draw(bool) {
   if (ClosingTimeUp(3)) return;
-  DrawSurface(0, 0, Images[kClosingPicture2]);
+  DrawSurface(0, 0, Images[kPictureSecondClosing]);
 }

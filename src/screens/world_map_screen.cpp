@@ -23,11 +23,7 @@
 
 namespace {
 
-constexpr int kUpperMapPicture = 617;
-constexpr int kLowerMapStrip = 618;
-constexpr int kOpenPoint = 569;
-constexpr int kAllDiamondsPoint = 570;
-constexpr int kHeroFrames[2] = {240, 412};  // each hero's standing picture; the walks follow
+constexpr int kHeroFrames[2] = {kPictureTobinIdle4, kPictureJuniperIdle4};  // each hero's standing picture; the walks follow
 constexpr int kWalkUp = 8, kWalkDown = 16, kWalkRight = 24, kWalkLeft = 56;
 constexpr int kFootstepSound = 2;
 constexpr int kClickSound = 25;
@@ -57,11 +53,11 @@ void DrawMapPictures() {
     const Rect source{left, top, std::min(left + kMapViewSize - x, kUpperMapWidth),
                       std::min(top + kMapViewSize, kLowerStripTop)};
     if (x > 0) FillBox(Rect{0, 0, x, std::min(kLowerStripTop - camY, kMapViewSize)}, 0);
-    DrawSurface(x, 0, Images[kUpperMapPicture], &source);
+    DrawSurface(x, 0, Images[kPictureUpperMap], &source);
   }
   if (camY >= kLowerStripSeenFrom) {
     const Rect source{camX, 0, camX + kMapViewSize, camY - kLowerStripSeenFrom};
-    DrawSurface(0, kLowerStripTop - camY, Images[kLowerMapStrip], &source);
+    DrawSurface(0, kLowerStripTop - camY, Images[kPictureLowerMapStrip], &source);
   }
 }
 
@@ -96,11 +92,11 @@ void DrawLevelPoints() {
     if (at.y < camY - 8 || at.y >= camY + kMapViewSize + 8) continue;
     if (!LevelOpen(level)) continue;
     if (AllDiamondsCollected(level)) {
-      DrawSurface(at.x - camX - 7, at.y - camY - 7, Images[kAllDiamondsPoint]);
+      DrawSurface(at.x - camX - 7, at.y - camY - 7, Images[kPictureAllDiamondsPoint]);
       continue;
     }
     if (Completed(level)) DrawWonRing(at.x - camX, at.y - camY);
-    DrawSurface(at.x - camX - 2, at.y - camY - 2, Images[kOpenPoint]);
+    DrawSurface(at.x - camX - 2, at.y - camY - 2, Images[kPictureOpenPoint]);
   }
 }
 

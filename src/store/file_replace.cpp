@@ -44,9 +44,10 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
-}  // namespace
-
+// The temporary file used for `path`: the same name with ".tmp" added.
 std::string TemporaryPathFor(const char* path) { return std::string(path) + ".tmp"; }
+
+}  // namespace
 
 std::string ReplacedFilePath(const char* path) {
   std::string target = path;

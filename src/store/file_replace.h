@@ -21,9 +21,6 @@ enum ReplaceStep {
 // -1 (the default) fails nothing. Tests set a step to simulate an interrupted write.
 extern int ReplaceFaultStep;
 
-// The temporary file used for `path`: the same name with ".tmp" added.
-std::string TemporaryPathFor(const char* path);
-
 // The file a replacement of `path` writes: `path` itself, or where the symbolic link(s) at
 // `path` finally point (the target need not exist yet).
 std::string ReplacedFilePath(const char* path);

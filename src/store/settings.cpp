@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kit/key_codes.h"
 #include "store/stored_block.h"
 
 Settings GameSettings;
@@ -27,8 +28,8 @@ constexpr SettingRange kSettingRanges[] = {
 // Earlier versions turned the direction keys a quarter in landscape, and a first start in
 // landscape stored the arrows in this turned order (left, right, up, down rows) so that the turn
 // undid it. Such a file is read as the plain arrows, which is what its keys always meant.
-constexpr int32_t kTurnedArrows[4] = {40, 38, 37, 39};
-constexpr int32_t kPlainArrows[4] = {37, 39, 38, 40};
+constexpr int32_t kTurnedArrows[4] = {kKeyDown, kKeyUp, kKeyLeft, kKeyRight};
+constexpr int32_t kPlainArrows[4] = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
 
 void UnturnStoredArrows() {
   int32_t* keys = GameSettings.actionKeys;

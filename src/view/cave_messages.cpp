@@ -17,7 +17,6 @@ HurryPulse HurryClock;
 
 namespace {
 
-constexpr int kClockPictures = 204;  // the time item's four clock pictures
 constexpr uint32_t kMessageMs = 2000;
 constexpr int kLeftDiamondsNoteY = 134;
 constexpr int kBonusLifeBelowNoteY = 150;
@@ -39,7 +38,7 @@ void DrawHurryClock() {
   }
   const uint32_t picture = (static_cast<uint32_t>(SubTicks.frameCounter) / 16) % 4;
   SetAlpha(m.alpha);
-  DrawSurface(0, 0, Images[kClockPictures + picture]);
+  DrawSurface(0, 0, Images[kPictureTimeItem + picture]);
   SetAlpha(255);
 }
 

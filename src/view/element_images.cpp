@@ -2,13 +2,11 @@
 
 #include "cave/cave.h"
 #include "cave/elements.h"
+#include "data/pictures.h"
 
 namespace {
 
-constexpr int32_t kTobinPictures = 216;
-constexpr int32_t kJuniperPictures = 388;
 constexpr int32_t kTileSetSize = 28;
-constexpr int32_t kFirstTileSet = 10;
 
 // Offsets into a tile set.
 constexpr int32_t kBackground = 0;
@@ -20,65 +18,69 @@ constexpr int32_t kSteelPieces = 6;
 constexpr int32_t kRightCreatureUpLeft = 12;
 constexpr int32_t kLeftCreatureUpLeft = 16;
 
+// Doors, gates, gate switches and the detonator show their change in four frames; the changed
+// element stands on the last one.
+constexpr int32_t kChanged = 3;
+
 }  // namespace
 
 // Entries that depend on the tile set or the hero start out at tile set 0 and Tobin, so texts
 // show sensible pictures before the first cave.
 int32_t ElementImage[kElementImageCount] = {
-    /*  0 Empty             */ 10,
-    /*  1 Dirt              */ 11,
-    /*  2 HeroStart         */ 15,
-    /*  3 ExitClosed        */ 15,
-    /*  4 Diamond           */ 344,
-    /*  5 Boulder           */ 14,
-    /*  6 FallingBlock      */ 13,
-    /*  7 Wall              */ 15,
-    /*  8 PassWall          */ 533,
-    /*  9 ChangeWall        */ 534,
-    /* 10 SteelWall1        */ 16,
-    /* 11 SteelWall2        */ 17,
-    /* 12 SteelWall3        */ 18,
-    /* 13 SteelWall4        */ 19,
-    /* 14 SteelWall5        */ 20,
-    /* 15 SteelWall6        */ 21,
-    /* 16 RightCreature     */ 22,
-    /* 17 LeftCreature      */ 26,
-    /* 18 GrowthDiamond     */ 150,
-    /* 19 GrowthDeadly      */ 580,
-    /* 20 Hammer            */ 535,
-    /* 21 Bomb              */ 524,
-    /* 22 Tnt               */ 203,
-    /* 23 Detonator         */ 183,
-    /* 24 TurnLever         */ 182,
-    /* 25 Boot              */ 551,
-    /* 26 FreezeItem        */ 539,
-    /* 27 ReverseItem       */ 543,
-    /* 28 DoubleTimeItem    */ 199,
-    /* 29 LifeItem          */ 547,
-    /* 30 TimeItem          */ 204,
-    /* 31 Door1             */ 191,
-    /* 32 Door2             */ 195,
-    /* 33 Door3             */ 187,
-    /* 34 Key1              */ 380,
-    /* 35 Key2              */ 384,
-    /* 36 Key3              */ 376,
-    /* 37 GateClosed        */ 559,
-    /* 38 GateOpen          */ 562,
-    /* 39 GateSwitchA       */ 555,
-    /* 40 GateSwitchB       */ 558,
-    /* 41 Hero              */ kTobinPictures,
-    /* 42 Explosion         */ 516,
-    /* 43 ExitOpen          */ 208,
-    /* 44 LitBomb           */ 528,
-    /* 45 PassWallBoulder   */ 533,
-    /* 46 ChangeWallDiamond */ 534,
-    /* 47 PassWallDiamond   */ 533,
-    /* 48 ChangeWallBoulder */ 534,
-    /* 49 DoorOpen1         */ 194,
-    /* 50 DoorOpen2         */ 198,
-    /* 51 DoorOpen3         */ 190,
-    /* 52 DetonatorDown     */ 186,
-    /* 53 WanderCreature    */ 212,  // its own four-frame walk, 212 to 215
+    /*  0 Empty             */ kPictureTileSets,
+    /*  1 Dirt              */ kPictureTileSets + kDirtTexture,
+    /*  2 HeroStart         */ kPictureTileSets + kWall,
+    /*  3 ExitClosed        */ kPictureTileSets + kWall,
+    /*  4 Diamond           */ kPictureDiamond,
+    /*  5 Boulder           */ kPictureTileSets + kBoulder,
+    /*  6 FallingBlock      */ kPictureTileSets + kFallingBlock,
+    /*  7 Wall              */ kPictureTileSets + kWall,
+    /*  8 PassWall          */ kPicturePassWall,
+    /*  9 ChangeWall        */ kPictureChangeWall,
+    /* 10 SteelWall1        */ kPictureTileSets + kSteelPieces,
+    /* 11 SteelWall2        */ kPictureTileSets + kSteelPieces + 1,
+    /* 12 SteelWall3        */ kPictureTileSets + kSteelPieces + 2,
+    /* 13 SteelWall4        */ kPictureTileSets + kSteelPieces + 3,
+    /* 14 SteelWall5        */ kPictureTileSets + kSteelPieces + 4,
+    /* 15 SteelWall6        */ kPictureTileSets + kSteelPieces + 5,
+    /* 16 RightCreature     */ kPictureTileSets + kRightCreatureUpLeft,
+    /* 17 LeftCreature      */ kPictureTileSets + kLeftCreatureUpLeft,
+    /* 18 GrowthDiamond     */ kPictureGrowthDiamond,
+    /* 19 GrowthDeadly      */ kPictureGrowthDeadly,
+    /* 20 Hammer            */ kPictureHammer,
+    /* 21 Bomb              */ kPictureBomb,
+    /* 22 Tnt               */ kPictureTnt,
+    /* 23 Detonator         */ kPictureDetonator,
+    /* 24 TurnLever         */ kPictureTurnLever,
+    /* 25 Boot              */ kPictureBoot,
+    /* 26 FreezeItem        */ kPictureFreezeItem,
+    /* 27 ReverseItem       */ kPictureReverseItem,
+    /* 28 DoubleTimeItem    */ kPictureDoubleTimeItem,
+    /* 29 LifeItem          */ kPictureLifeItem,
+    /* 30 TimeItem          */ kPictureTimeItem,
+    /* 31 Door1             */ kPictureDoor1,
+    /* 32 Door2             */ kPictureDoor2,
+    /* 33 Door3             */ kPictureDoor3,
+    /* 34 Key1              */ kPictureKey1,
+    /* 35 Key2              */ kPictureKey2,
+    /* 36 Key3              */ kPictureKey3,
+    /* 37 GateClosed        */ kPictureGate,
+    /* 38 GateOpen          */ kPictureGate + kChanged,
+    /* 39 GateSwitchA       */ kPictureGateSwitch,
+    /* 40 GateSwitchB       */ kPictureGateSwitch + kChanged,
+    /* 41 Hero              */ kPictureTobin,
+    /* 42 Explosion         */ kPictureExplosion,
+    /* 43 ExitOpen          */ kPictureExitOpen,
+    /* 44 LitBomb           */ kPictureLitBomb,
+    /* 45 PassWallBoulder   */ kPicturePassWall,
+    /* 46 ChangeWallDiamond */ kPictureChangeWall,
+    /* 47 PassWallDiamond   */ kPicturePassWall,
+    /* 48 ChangeWallBoulder */ kPictureChangeWall,
+    /* 49 DoorOpen1         */ kPictureDoor1 + kChanged,
+    /* 50 DoorOpen2         */ kPictureDoor2 + kChanged,
+    /* 51 DoorOpen3         */ kPictureDoor3 + kChanged,
+    /* 52 DetonatorDown     */ kPictureDetonator + kChanged,
+    /* 53 WanderCreature    */ kPictureWanderCreature,  // its own four-frame walk, 212 to 215
     /* 54 to 57: no element */ 0, 0, 0, 0,
 };
 
@@ -142,7 +144,7 @@ int32_t ElementFrames[kElementImageCount] = {
 
 int32_t TileSetBase(int tileSet) {
   if (tileSet < 0 || tileSet > 4) tileSet = 0;
-  return kFirstTileSet + tileSet * kTileSetSize;
+  return kPictureTileSets + tileSet * kTileSetSize;
 }
 
 void SetElementTileSet(int tileSet, int hero) {
@@ -157,7 +159,7 @@ void SetElementTileSet(int tileSet, int hero) {
   for (int piece = 0; piece < 6; ++piece) ElementImage[SteelWall1 + piece] = b + kSteelPieces + piece;
   ElementImage[RightCreature] = b + kRightCreatureUpLeft;
   ElementImage[LeftCreature] = b + kLeftCreatureUpLeft;
-  ElementImage[Hero] = hero == 1 ? kJuniperPictures : kTobinPictures;
+  ElementImage[Hero] = hero == 1 ? kPictureJuniper : kPictureTobin;
 }
 
 void PointElementImagesAtCave(const CaveWorld& world, int hero) { SetElementTileSet(world.tileSet, hero); }

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kBarPicture = 3;
-constexpr int kHighlightedIcons = 3;  // + slot 1 bomb, 2 hammer, 3 boot: pictures 4, 5, 6
-constexpr int kSmallDigits = 563;     // 7 x 7 glyphs, '0' to '9' then ':'
-constexpr int kLargeDigits = 564;     // 12 x 12 glyphs
 constexpr int kNumberCount = 10;
 constexpr int kSlotCount = 3;
 
@@ -77,7 +73,7 @@ Box MenuButton() {
 void RestoreBar(int x, int y, int w, int h) {
   const Point origin = BarOrigin();
   const Rect source{x, y, x + w, y + h};
-  DrawSurface(origin.x + x, origin.y + y, Images[kBarPicture], &source);
+  DrawSurface(origin.x + x, origin.y + y, Images[kPictureStatusBar], &source);
 }
 
 int32_t NotNegative(int32_t v) { return v < 0 ? 0 : v; }
@@ -136,7 +132,7 @@ void DrawNumber(int i, int32_t cached) {
     RestoreBar(at.x + 4, at.y, 42, 7);
   }
   const Point origin = BarOrigin();
-  const Surface* strip = Images[large ? kLargeDigits : kSmallDigits];
+  const Surface* strip = Images[large ? kPictureLargeDigits : kPictureSmallDigits];
   char text[12];
   const int length = Format(cached, text);
   for (int c = 0; c < length; ++c) {
@@ -155,7 +151,7 @@ void DrawSelection(const CaveWorld& world, bool full) {
   if (selected >= 1 && selected <= kSlotCount) {  // the selected slot last, over its neighbours
     const Point origin = BarOrigin();
     const Point at = slots[selected - 1];
-    DrawSurface(origin.x + at.x, origin.y + at.y, Images[kHighlightedIcons + selected]);
+    DrawSurface(origin.x + at.x, origin.y + at.y, Images[kPictureHighlightedBomb + selected - 1]);
   }
   Cache.selectedItem = selected;
 }
@@ -166,7 +162,7 @@ void DrawStatusBar(const CaveWorld& world, const Campaign& campaign, StatusBarLo
   const bool full = FullRedraw != 0 || world.turnAngle != 0 || !look.onlyChanges;
   if (full) {
     const Point origin = BarOrigin();
-    DrawSurface(origin.x, origin.y, Images[kBarPicture]);
+    DrawSurface(origin.x, origin.y, Images[kPictureStatusBar]);
   }
   if (look.numbers) {
     for (int i = 0; i < kNumberCount; ++i) {

@@ -4,12 +4,11 @@
 
 #include <cstdint>
 
-// The glyph sheets among the pictures: 16 glyphs a row from the space (code 32) on, 6 rows.
-constexpr int kFontSheet0 = 565;      // 12 x 12 cells: labels, dialog and menu text
-constexpr int kFontSheet1 = 566;      // 12 x 12 cells
-constexpr int kFontSheetLarge = 567;  // font 2, 24 x 24 cells: titles
-constexpr int kFontSheetSmall = 568;  // 6 x 8 cells: small print and paginated text
-constexpr int kSmallAdvance = 7;      // the small font's step per character
+#include "data/pictures.h"
+
+// The glyph sheets kPictureFont0, Font1, FontLarge (font 2, titles) and FontSmall: 16 glyphs a
+// row from the space (code 32) on, 6 rows, in cells of 12 x 12, 12 x 12, 24 x 24 and 6 x 8.
+constexpr int kSmallAdvance = 7;  // the small font's step per character
 
 // Draws a NUL-terminated text in font 0, 1 or 2 with the top-left of its first cell at (x, y).
 // advance is the step per character; 0 means the font's own (7, or 9 for font 2).

@@ -46,7 +46,7 @@ void DrawTextElement(int n, const Rect& box) {
 void DrawText(const char* text, int x, int y, int font, int advance) {
   if (!text) return;
   const bool large = font == 2;
-  const Surface* sheet = Images[large ? kFontSheetLarge : font == 1 ? kFontSheet1 : kFontSheet0];
+  const Surface* sheet = Images[large ? kPictureFontLarge : font == 1 ? kPictureFont1 : kPictureFont0];
   const int cellSize = large ? 24 : 12;
   const int step = advance != 0 ? advance : large ? 9 : 7;
   const int startX = x;
@@ -87,7 +87,7 @@ void DrawText(const char* text, int x, int y, int font, int advance) {
 void DrawSmallText(const char* text, int x, int y, int count) {
   if (!text) return;
   if (count <= 0) count = static_cast<int>(std::strlen(text));
-  const Surface* sheet = Images[kFontSheetSmall];
+  const Surface* sheet = Images[kPictureFontSmall];
   bool elementPending = false;
   int element = 0;
 

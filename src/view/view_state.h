@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
+#include "data/pictures.h"
 #include "kit/kit.h"
 
-constexpr int kImageCount = 657;
-
-extern Surface* Images[kImageCount];  // every picture of the game, loaded at start-up
+extern Surface* Images[kImageCount];  // every picture of the game, loaded at start-up; kPicture* name them
 extern Surface* EffectSurface;        // 240 x 240 snapshot of the turning cave
 extern int32_t Landscape;             // 0 portrait, 3 landscape; turns when the settings are left
 extern int32_t FullRedraw;            // the next drawing repaints everything

@@ -21,13 +21,13 @@ const BuiltAudio& Built() {
     PackClose();
     SetProgramDir(DELVERS_BUILD_DIR);
     if (PackOpen()) {
-      while (PackCursor() < kPackFirstSoundEntry && PackSkipNext()) {
-      }
       std::unique_ptr<uint8_t[]> data;
       uint32_t size = 0;
-      while (PackCursor() < kPackLevelTableEntry && PackReadNext(data, size)) {
-        auto& list = read.effects.size() < size_t(kPackSoundCount) ? read.effects : read.tunes;
-        list.emplace_back(data.get(), data.get() + size);
+      for (int id = 0; id < kPackSounds.count && PackRead(kPackSounds, id, data, size); ++id) {
+        read.effects.emplace_back(data.get(), data.get() + size);
+      }
+      for (int track = 0; track < kPackMusic.count && PackRead(kPackMusic, track, data, size); ++track) {
+        read.tunes.emplace_back(data.get(), data.get() + size);
       }
     }
     PackClose();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "audio/mixer.h"
@@ -34,7 +35,7 @@ std::string TestPackDir() {
 
 void WriteTestPack(const std::string& dir) {
   std::vector<std::vector<uint8_t>> entries;
-  for (int i = 0; i < kPackFirstSoundEntry; ++i) entries.push_back({uint8_t(i)});
+  for (int i = 0; i < kPackSounds.first; ++i) entries.push_back({uint8_t(i)});
   for (int id = 0; id < kSoundCount; ++id) {
     entries.push_back(Pcm16Wave(11025, 1, std::vector<int16_t>(kEffectFrames, EffectLevel(id))));
   }
@@ -45,12 +46,10 @@ void WriteTestPack(const std::string& dir) {
   ASSERT_TRUE(WritePack((dir + "PACK0.DAT").c_str(), entries));
 }
 
-// Opens the pack in `dir` and passes over the pictures, as start-up does before the sounds.
-void OpenPackAtSounds(const std::string& dir, int skipTo = kPackFirstSoundEntry) {
+void OpenPackIn(const std::string& dir) {
   PackClose();
   SetProgramDir(dir.c_str());
   ASSERT_TRUE(PackOpen());
-  while (PackCursor() < skipTo) ASSERT_TRUE(PackSkipNext());
 }
 
 int BusyEffectChannels() {
@@ -78,7 +77,7 @@ class GameSound : public ::testing::Test {
     GameSettings.audioQuality = 0;  // 11025 Hz mono, the test sounds' own format
     GameSettings.soundVolume = 5;
     GameSettings.musicVolume = 5;
-    OpenPackAtSounds(TestPackDir());
+    OpenPackIn(TestPackDir());
   }
   void TearDown() override {
     ShutdownAudio();
@@ -119,7 +118,7 @@ TEST_F(GameSound, OutputFollowsTheQualitySetting) {
   };
   for (Case c : {Case{5, 44100, 2}, Case{0, 11025, 1}, Case{3, 22050, 2}}) {
     SCOPED_TRACE(c.quality);
-    OpenPackAtSounds(TestPackDir());
+    OpenPackIn(TestPackDir());
     GameSettings.audioQuality = c.quality;
     ASSERT_TRUE(InitGameAudio());
     EXPECT_EQ(Mixer.rate, c.rate);
@@ -136,7 +135,6 @@ TEST_F(GameSound, OutputFollowsTheQualitySetting) {
 
 TEST_F(GameSound, InitReadsTheThirtySevenEntriesAndSetsTheLoops) {
   ASSERT_TRUE(InitGameAudio());
-  EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
   EXPECT_EQ(currentMusic, -1);
   for (int id = 0; id < kSoundCount; ++id) {
     SCOPED_TRACE(id);
@@ -157,16 +155,36 @@ TEST_F(GameSound, InitAppliesTheVolumeSettings) {
   EXPECT_EQ(Mixer.musicVolume, 51);
 }
 
-TEST_F(GameSound, InitFailsWhenThePackRunsOut) {
-  // Only 25 entries are left before the end: the effects cannot all be read.
-  OpenPackAtSounds(TestPackDir(), 680);
-  EXPECT_FALSE(InitGameAudio());
+// The pack loses its end after it was opened and checked: loading fails, and the report names
+// the section where the bytes ran out.
+TEST_F(GameSound, InitFailsNamingTheSectionWhereThePackRunsOut) {
+  const std::string whole = TestPackDir() + "PACK0.DAT";
+  struct stat info;
+  ASSERT_EQ(stat(whole.c_str(), &info), 0);
+  const off_t musicBytes = 2 * off_t(TestModule(0, 16).size()) + 1;  // both tunes, the table
+  struct Case {
+    off_t cutFromEnd;
+    const char* section;
+  };
+  for (Case c : {Case{musicBytes + 5000, "in its sounds"}, Case{2, "in its music"}}) {
+    SCOPED_TRACE(c.section);
+    const std::string dir = TestPackDir() + "cut/";
+    mkdir(dir.c_str(), 0755);
+    const std::string cut = dir + "PACK0.DAT";
+    std::filesystem::copy_file(whole, cut, std::filesystem::copy_options::overwrite_existing);
+    OpenPackIn(dir);
+    ASSERT_EQ(truncate(cut.c_str(), info.st_size - c.cutFromEnd), 0);
+    EXPECT_FALSE(InitGameAudio());
+    EXPECT_NE(std::string(PackProblem()).find(c.section), std::string::npos) << PackProblem();
+    ShutdownAudio();
+    std::remove(cut.c_str());
+    rmdir(dir.c_str());
+  }
 }
 
 TEST_F(GameSound, WithoutADeviceInitStillReadsEveryEntryAndPlayingDoesNothing) {
   SetAudioDisabled(true);
   ASSERT_TRUE(InitGameAudio());
-  EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
   EXPECT_FALSE(Mixer.live);
   PlaySound(4);
   PlaySound(9);
@@ -187,7 +205,6 @@ TEST_F(GameSound, SdlDummyDriverCountsAsNoDevice) {
   bool loaded = InitGameAudio();
   unsetenv("SDL_AUDIODRIVER");
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
   EXPECT_FALSE(Mixer.live);
   PlaySound(4);
   EXPECT_EQ(BusyEffectChannels(), 0);
@@ -323,9 +340,8 @@ TEST(BuiltPack, EveryEffectAndBothTunesLoad) {
   GameSettings.audioQuality = 3;
   GameSettings.soundVolume = 5;
   GameSettings.musicVolume = 5;
-  OpenPackAtSounds(dir);
+  OpenPackIn(dir);
   ASSERT_TRUE(InitGameAudio());
-  EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
   for (int id = 0; id < kSoundCount; ++id) {
     EXPECT_GT(Sounds[id].frames(), 0u) << "effect " << id;
     EXPECT_EQ(Sounds[id].channels(), 2) << "effect " << id;

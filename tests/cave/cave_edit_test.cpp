@@ -51,9 +51,40 @@ TEST(CaveSourceWriter, EveryBuiltInCaveReadsBackAsItWasWritten) {
     for (size_t i = 0; i < std::size(numbers); ++i) EXPECT_EQ(read[i], numbers[i]) << "number " << i;
     EXPECT_TRUE(SameSteps(b.solution, cave.solution));
     EXPECT_TRUE(SameSteps(b.allDiamonds, cave.allDiamonds));
+    EXPECT_EQ(b.needs, cave.needs);
     // Written again, the text is the same: saving twice changes nothing.
     EXPECT_EQ(WriteCaveSource(b), text);
   }
+}
+
+TEST(CaveSourceWriter, ClaimsAreReadFromTheirLinesAndWrittenBackBeforeTheMap) {
+  // Names in any case or codes, over several lines, one right after the map; other comments go.
+  const std::string text =
+      "; the file's own comment\n"
+      "cave 5\nname Claims\nhint h\n; needs: boot BOULDER\n; just a comment\ntime 30\nneeded 1\nvalue 5\n"
+      ";needs: 24 Boot\nmap\n*****\n*\"$#*\n*****\n; needs: Bomb\nsolve R2\nend\n";
+  std::vector<std::string> errors;
+  std::vector<CaveSource> caves;
+  ReadCaveText(text, "claims", caves, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  ASSERT_EQ(caves.size(), 1u);
+  const std::vector<int> claimed = {Boot, Boulder, TurnLever, Bomb};
+  EXPECT_EQ(caves[0].needs, claimed);
+  EXPECT_EQ(caves[0].map.size(), 3u);
+  const std::string written = WriteCaveSource(caves[0]);
+  EXPECT_NE(written.find("; needs: Boot Boulder TurnLever Bomb\nmap\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("comment"), std::string::npos) << written;
+  std::vector<CaveSource> back;
+  ReadCaveText(written, "written", back, errors);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].needs, claimed);
+
+  // A name no element has is a fault at its line.
+  caves.clear();
+  ReadCaveText("cave 5\nname C\n; needs: Boots\nend\n", "typo", caves, errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("typo:3"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("'Boots'"), std::string::npos) << errors[0];
 }
 
 TEST(CaveSourceWriter, KeysComeInTheirOrderAndDefaultsAreLeftOut) {

@@ -33,9 +33,7 @@ class BuiltCaves : public testing::Test {
     PackClose();
     SetProgramDir(DELVERS_BUILD_DIR);
     if (PackOpen()) {
-      while (PackCursor() < kPackLevelTableEntry && PackSkipNext()) {
-      }
-      PackReadNext(text_, size_);
+      PackRead(kPackLevelTable, 0, text_, size_);
     }
     PackClose();
     SetProgramDir(saved.c_str());

@@ -16,9 +16,8 @@ std::vector<SurfacePtr> LoadCavePictures() {
   if (PackOpen()) {
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;
-    for (int entry = 0; entry <= PackEntryOfImage(kLastCavePicture, 0) && PackReadNext(data, size); ++entry) {
-      int image = entry - kPackTwinImages;  // entries 20 and on hold one image each
-      if (image < kFirstCavePicture) continue;
+    for (int image = kFirstCavePicture; image <= kLastCavePicture; ++image) {
+      if (!PackRead(kPackPictures, PackEntryOfImage(image, 0), data, size)) break;
       pictures[size_t(image)] = DecodeImageBytes(std::vector<uint8_t>(data.get(), data.get() + size));
     }
   }

@@ -18,9 +18,9 @@ struct Sheet {
 };
 
 constexpr Sheet kSheets[] = {
-    {"font 0", kFontSheet0, 12, 12, "|{"},
-    {"font 2", kFontSheetLarge, 24, 24, "|{"},
-    {"small font", kFontSheetSmall, 6, 8, ""},
+    {"font 0", kPictureFont0, 12, 12, "|{"},
+    {"font 2", kPictureFontLarge, 24, 24, "|{"},
+    {"small font", kPictureFontSmall, 6, 8, ""},
 };
 constexpr const Sheet& kSmallSheet = kSheets[2];
 

@@ -11,17 +11,17 @@ namespace {
 
 TEST(ArtInventory, ListsEveryPictureOnceWithItsVersions) {
   std::vector<ArtInventoryLine> lines = ReadArtInventory();
-  ASSERT_EQ(lines.size(), size_t(kPackImageCount + kPackTwinImages));
-  std::vector<int> seen(kPackImageCount * 2, 0);
+  ASSERT_EQ(lines.size(), size_t(kImageCount + kPackTwinImages));
+  std::vector<int> seen(kImageCount * 2, 0);
   for (const ArtInventoryLine& line : lines) {
     ASSERT_GE(line.image, 0);
-    ASSERT_LT(line.image, kPackImageCount);
+    ASSERT_LT(line.image, kImageCount);
     bool twin = line.image < kPackTwinImages;
     EXPECT_TRUE(twin ? (line.version == 'P' || line.version == 'L') : line.version == '-') << line.image;
     ++seen[size_t(line.image * 2 + (line.version == 'L' ? 1 : 0))];
     EXPECT_FALSE(line.keyed && line.jpeg) << "keyed picture " << line.image << " must be GIF";
   }
-  for (int image = 0; image < kPackImageCount; ++image) {
+  for (int image = 0; image < kImageCount; ++image) {
     EXPECT_EQ(seen[size_t(image * 2)], 1) << image;
     if (image < kPackTwinImages) {
       EXPECT_EQ(seen[size_t(image * 2 + 1)], 1) << image;
@@ -29,8 +29,9 @@ TEST(ArtInventory, ListsEveryPictureOnceWithItsVersions) {
   }
 }
 
-TEST(ArtInventory, KeyColumnFollowsTheLoadingRule) {
-  // The game keys images 13-37, 41-65, 69-93, 97-121, 125-615, 635 and 636.
+TEST(ArtInventory, KeyColumnFollowsThePictureGroups) {
+  // Keyed: images 13-37, 41-65, 69-93, 97-121 (all but the first three of a tile set), 125-615,
+  // 635 and 636.
   for (const ArtInventoryLine& line : ReadArtInventory()) {
     int i = line.image;
     bool keyed = (i >= 10 && i < 150 && (i - 10) % 28 >= 3) || (i >= 150 && i <= 615) || i == 635 || i == 636;
@@ -38,8 +39,15 @@ TEST(ArtInventory, KeyColumnFollowsTheLoadingRule) {
   }
 }
 
+// The loader keys a picture by the flags written from the inventory at configure time.
+TEST(ArtInventory, LoaderKeysEveryPictureItsLineKeys) {
+  for (const ArtInventoryLine& line : ReadArtInventory()) {
+    EXPECT_EQ(kPictureKeyed[line.image], line.keyed) << "image " << line.image << " " << line.version;
+  }
+}
+
 TEST(ArtBuiltPack, EveryPictureDecodesAtItsInventorySize) {
-  ASSERT_EQ(BuiltPackPictures().size(), size_t(kPackFirstSoundEntry));
+  ASSERT_EQ(BuiltPackPictures().size(), size_t(kPackPictures.count));
   for (const ArtInventoryLine& line : ReadArtInventory()) {
     SCOPED_TRACE("image " + std::to_string(line.image) + " " + line.version);
     const Surface* picture = PackPicture(line.image, line.version == 'L');

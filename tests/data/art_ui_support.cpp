@@ -51,7 +51,7 @@ const std::vector<Surface*>& BuiltPackPictures() {
   if (PackOpen()) {
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;
-    for (int entry = 0; entry < kPackFirstSoundEntry && PackReadNext(data, size); ++entry) {
+    for (int entry = 0; entry < kPackPictures.count && PackRead(kPackPictures, entry, data, size); ++entry) {
       pictures.push_back(DecodeImage(data.get(), size));
     }
   }

@@ -32,11 +32,11 @@ class BuiltPack : public testing::Test {
 
 TEST_F(BuiltPack, EveryPictureDecodesLikeGiflibReadsIt) {
   // Entries 0 to 19 hold the portrait and the landscape version of images 0 to 9.
-  for (int entry = 0; entry < kPackFirstSoundEntry; ++entry) {
+  for (int entry = 0; entry < kPackPictures.count; ++entry) {
     SCOPED_TRACE("entry " + std::to_string(entry));
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;
-    ASSERT_TRUE(PackReadNext(data, size));
+    ASSERT_TRUE(PackRead(kPackPictures, entry, data, size));
     const std::vector<uint8_t> bytes(data.get(), data.get() + size);
     SurfacePtr surface = DecodeImageBytes(bytes);
     ASSERT_NE(surface, nullptr);
@@ -56,15 +56,14 @@ TEST_F(BuiltPack, EveryPictureDecodesLikeGiflibReadsIt) {
 }
 
 TEST_F(BuiltPack, LoadingPicturesThenTheLevelTable) {
-  for (int entry = 0; entry < kPackFirstSoundEntry; ++entry) {
-    SurfacePtr surface(LoadPackImage());
+  for (int entry = 0; entry < kPackPictures.count; ++entry) {
+    SurfacePtr surface(LoadPackImage(entry));
     ASSERT_NE(surface, nullptr) << "entry " << entry;
   }
-  while (PackCursor() < kPackLevelTableEntry) ASSERT_TRUE(PackSkipNext());
 
   std::unique_ptr<uint8_t[]> text;
   uint32_t size = 0;
-  ASSERT_TRUE(PackReadNext(text, size));
+  ASSERT_TRUE(PackRead(kPackLevelTable, 0, text, size));
   ASSERT_TRUE(ParseLevelTable(reinterpret_cast<char*>(text.get()), size));
   ASSERT_EQ(LevelRowCount, kMaxLevelRows);
   for (int i = 0; i < LevelRowCount; ++i) {

@@ -29,7 +29,7 @@ Entries ReadWholePack(const std::string& dir) {
   if (PackOpen()) {
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;
-    while (PackReadNext(data, size)) entries.emplace_back(data.get(), data.get() + size);
+    for (int entry = 0; PackReadEntry(entry, data, size); ++entry) entries.emplace_back(data.get(), data.get() + size);
   }
   PackClose();
   SetProgramDir(saved.c_str());
@@ -132,7 +132,7 @@ Entries* BuiltPackTest::pack_ = nullptr;
 // Keyed pictures must be GIF (JPEG would smear the key colour); a keyed picture may still be
 // opaque everywhere (walls, the in-game menu), so only plain GIFs are checked for the key.
 TEST_F(BuiltPackTest, EveryPictureDecodesAndKeyedOnesAreGif) {
-  for (int entry = 0; entry < kPackFirstSoundEntry; ++entry) {
+  for (int entry = 0; entry < kPackSounds.first; ++entry) {
     int image = entry < 2 * kPackTwinImages ? entry / 2 : entry - kPackTwinImages;
     SCOPED_TRACE("entry " + std::to_string(entry));
     Picture picture = InspectPicture(Entry(entry));
@@ -172,9 +172,9 @@ TEST_F(BuiltPackTest, PicturesHaveTheSizesTheScreensDrawThemAt) {
 }
 
 TEST_F(BuiltPackTest, SoundsArePcmWaveFiles) {
-  for (int sound = 0; sound < kPackSoundCount; ++sound) {
+  for (int sound = 0; sound < kPackSounds.count; ++sound) {
     SCOPED_TRACE("sound " + std::to_string(sound));
-    const std::vector<uint8_t>& wave = Entry(kPackFirstSoundEntry + sound);
+    const std::vector<uint8_t>& wave = Entry(kPackSounds.first + sound);
     ASSERT_GE(wave.size(), 44u);
     EXPECT_TRUE(StartsWith(wave, "RIFF"));
     EXPECT_TRUE(StartsWith(wave, "WAVE", 8));
@@ -191,9 +191,9 @@ TEST_F(BuiltPackTest, SoundsArePcmWaveFiles) {
 }
 
 TEST_F(BuiltPackTest, MusicModulesLoadAndPlayInLibxmp) {
-  for (int track = 0; track < kPackMusicCount; ++track) {
+  for (int track = 0; track < kPackMusic.count; ++track) {
     SCOPED_TRACE("track " + std::to_string(track));
-    const std::vector<uint8_t>& module = Entry(kPackFirstMusicEntry + track);
+    const std::vector<uint8_t>& module = Entry(kPackMusic.first + track);
     EXPECT_TRUE(StartsWith(module, "M.K.", 1080));
     xmp_context context = xmp_create_context();
     ASSERT_EQ(xmp_load_module_from_memory(context, module.data(), long(module.size())), 0);
@@ -232,7 +232,7 @@ std::vector<std::string> CrLfLines(const std::vector<uint8_t>& text, bool& wellE
 
 TEST_F(BuiltPackTest, LevelTableHoldsOneHundredTwentyPlayableCaves) {
   bool wellEnded = false;
-  std::vector<std::string> lines = CrLfLines(Entry(kPackLevelTableEntry), wellEnded);
+  std::vector<std::string> lines = CrLfLines(Entry(kPackLevelTable.first), wellEnded);
   EXPECT_TRUE(wellEnded);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "120");

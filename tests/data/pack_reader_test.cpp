@@ -53,11 +53,11 @@ class PackReaderTest : public ::testing::Test {
   void WriteTagged(int count = kPackEntryCount) {
     ASSERT_TRUE(WritePack(PackPath().c_str(), TaggedEntries(count)));
   }
-  // Reads the next entry and checks that it is entry k.
-  void ExpectNextIs(int k) {
+  // Reads entry `index` of `section` and checks that it is entry k of the pack.
+  void ExpectEntryIs(const PackSection& section, int index, int k) {
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;
-    ASSERT_TRUE(PackReadNext(data, size)) << "entry " << k;
+    ASSERT_TRUE(PackRead(section, index, data, size)) << "entry " << k << ": " << PackProblem();
     std::vector<uint8_t> expected = TaggedEntry(k);
     ASSERT_EQ(size, expected.size()) << "entry " << k;
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), data.get())) << "entry " << k;
@@ -67,22 +67,18 @@ class PackReaderTest : public ::testing::Test {
   std::string savedDir_;
 };
 
-TEST_F(PackReaderTest, ReadsAndSkipsEveryEntryInOrderThenStops) {
-  WriteTagged(kPackEntryCount + 3);  // entries past 704 are allowed
+// Any entry reads by its place, in any order; places outside the pack are refused.
+TEST_F(PackReaderTest, ReadsEveryEntryByItsPlace) {
+  const int count = kPackEntryCount + 3;  // entries past the level table are allowed
+  WriteTagged(count);
   ASSERT_TRUE(PackOpen());
-  for (int k = 0; k < kPackEntryCount + 3; ++k) {
-    ASSERT_EQ(PackCursor(), k);
-    if (k % 3 == 1) {
-      ASSERT_TRUE(PackSkipNext());
-    } else {
-      ExpectNextIs(k);
-    }
-  }
+  EXPECT_EQ(PackEntryCount(), count);
+  const PackSection whole{"entries", 0, count};
+  for (int k = count - 1; k >= 0; --k) ExpectEntryIs(whole, k, k);
   std::unique_ptr<uint8_t[]> data;
   uint32_t size = 0;
-  EXPECT_FALSE(PackReadNext(data, size));
-  EXPECT_FALSE(PackSkipNext());
-  EXPECT_EQ(PackCursor(), kPackEntryCount + 3);
+  EXPECT_FALSE(PackReadEntry(count, data, size));
+  EXPECT_FALSE(PackReadEntry(-1, data, size));
 }
 
 TEST_F(PackReaderTest, EntriesAreStoredScrambled) {
@@ -114,32 +110,39 @@ TEST(PackEntryOfImageTest, TwinImagesComeInPairsTheRestFollow) {
   }
 }
 
-// Start-up reads the pack front to back: each image at its entry, skipping the other version
-// of images 0 to 9; the sounds, music and level table then follow at fixed entries.
-TEST_F(PackReaderTest, StartUpWalkFindsEachPartAtItsEntry) {
+// Each section lies at its fixed entries: images in both orientations, then 35 sounds, 2 tunes
+// and the level table.
+TEST_F(PackReaderTest, SectionsFindEachPartAtItsEntry) {
   WriteTagged();
+  ASSERT_TRUE(PackOpen());
   for (int orientation : {0, 3}) {
     SCOPED_TRACE(orientation);
-    PackClose();
-    ASSERT_TRUE(PackOpen());
-    for (int image = 0; image < kPackImageCount; ++image) {
-      int entry = PackEntryOfImage(image, orientation);
-      while (PackCursor() < entry) ASSERT_TRUE(PackSkipNext());
-      ASSERT_EQ(PackCursor(), entry);
-      ExpectNextIs(entry);
-      if (image == 3) {
-        EXPECT_EQ(entry, orientation == 3 ? 7 : 6);
-      }
+    for (int image = 0; image < kImageCount; ++image) {
+      ExpectEntryIs(kPackPictures, PackEntryOfImage(image, orientation), PackEntryOfImage(image, orientation));
     }
-    EXPECT_EQ(PackCursor(), 20 + kPackImageCount - kPackTwinImages);
-    EXPECT_EQ(PackCursor(), kPackFirstSoundEntry);
-    ExpectNextIs(667);
-    for (int k = 1; k < kPackSoundCount; ++k) ExpectNextIs(667 + k);
-    EXPECT_EQ(PackCursor(), kPackFirstMusicEntry);
-    ExpectNextIs(702);
-    ExpectNextIs(703);
-    EXPECT_EQ(PackCursor(), kPackLevelTableEntry);
-    ExpectNextIs(704);
+  }
+  for (int id = 0; id < 35; ++id) ExpectEntryIs(kPackSounds, id, 667 + id);
+  ExpectEntryIs(kPackMusic, 0, 702);
+  ExpectEntryIs(kPackMusic, 1, 703);
+  ExpectEntryIs(kPackLevelTable, 0, 704);
+}
+
+// A section's reader asking past its own entries gets nothing, and the report names the section.
+TEST_F(PackReaderTest, IndexOutsideTheSectionIsRefusedByName) {
+  WriteTagged(kPackEntryCount + 3);
+  ASSERT_TRUE(PackOpen());
+  struct Case {
+    const PackSection& section;
+    int index;
+    const char* named;
+  };
+  const Case cases[] = {{kPackPictures, kPackPictures.count, "pictures"}, {kPackSounds, 35, "sounds"},
+                        {kPackMusic, -1, "music"}, {kPackLevelTable, 1, "level table"}};
+  for (const Case& c : cases) {
+    std::unique_ptr<uint8_t[]> data;
+    uint32_t size = 0;
+    EXPECT_FALSE(PackRead(c.section, c.index, data, size)) << c.named;
+    EXPECT_NE(std::string(PackProblem()).find(std::string("in its ") + c.named), std::string::npos) << PackProblem();
   }
 }
 
@@ -158,52 +161,50 @@ TEST_F(PackReaderTest, DescriptorTopByteIsIgnored) {
   ASSERT_TRUE(PackOpen());
   std::unique_ptr<uint8_t[]> data;
   uint32_t size = 0;
-  ASSERT_TRUE(PackReadNext(data, size));
+  ASSERT_TRUE(PackReadEntry(0, data, size));
   ASSERT_EQ(size, 16u);
   for (uint32_t i = 0; i < 16; ++i) EXPECT_EQ(data[i], i);
-  ASSERT_TRUE(PackReadNext(data, size));
+  ASSERT_TRUE(PackReadEntry(1, data, size));
   ASSERT_EQ(size, 3u);
   EXPECT_EQ(data[0], 16);
   EXPECT_EQ(data[2], 18);
-  ASSERT_TRUE(PackReadNext(data, size));
+  ASSERT_TRUE(PackReadEntry(2, data, size));
   EXPECT_EQ(size, 0u);
 }
 
-TEST_F(PackReaderTest, OpeningAgainKeepsTheOpenPackAndCursor) {
+TEST_F(PackReaderTest, OpeningAgainKeepsTheOpenPack) {
   WriteTagged();
   ASSERT_TRUE(PackOpen());
-  ExpectNextIs(0);
+  ExpectEntryIs(kPackPictures, 0, 0);
   // The second open must not look at the file at all: replace it with something unreadable.
   std::filesystem::remove(PackPath());
   EXPECT_TRUE(PackOpen());
-  EXPECT_EQ(PackCursor(), 1);
-  ExpectNextIs(1);
+  ExpectEntryIs(kPackPictures, 1, 1);
 }
 
-TEST_F(PackReaderTest, ReadThatComesUpShortKeepsTheCursor) {
+TEST_F(PackReaderTest, ReadThatComesUpShortNamesItsSectionAndLosesNothing) {
   std::vector<std::vector<uint8_t>> entries = TaggedEntries(kPackEntryCount);
   entries[1].assign(50000, 0x3C);  // larger than any read-ahead buffer
   ASSERT_TRUE(WritePack(PackPath().c_str(), entries));
   std::vector<uint8_t> whole = ReadFileBytes(PackPath());
   ASSERT_TRUE(PackOpen());
-  ExpectNextIs(0);
+  ExpectEntryIs(kPackPictures, 0, 0);
+  EXPECT_STREQ(PackProblem(), "");
 
   // The file loses most of entry 1 after it was checked.
   ASSERT_EQ(truncate(PackPath().c_str(), 4 + 4 * kPackEntryCount + 1000), 0);
   std::unique_ptr<uint8_t[]> data;
   uint32_t size = 0;
-  EXPECT_FALSE(PackReadNext(data, size));
-  EXPECT_EQ(PackCursor(), 1);
-  EXPECT_FALSE(PackSkipNext());
-  EXPECT_EQ(PackCursor(), 1);
+  EXPECT_FALSE(PackRead(kPackPictures, 1, data, size));
+  EXPECT_EQ(PackProblem(), PackPath() + " could not be read in its pictures (entry 2 of 667): it is damaged or not a data pack.");
 
-  // Once the bytes are back, the same entry reads in full: the failed reads lost no place.
+  // Once the bytes are back, the same entry reads in full.
   WriteFileBytes(PackPath(), whole);
-  ASSERT_TRUE(PackReadNext(data, size));
+  ASSERT_TRUE(PackRead(kPackPictures, 1, data, size));
   ASSERT_EQ(size, 50000u);
   EXPECT_EQ(data[0], 0x3C);
   EXPECT_EQ(data[49999], 0x3C);
-  ExpectNextIs(2);
+  ExpectEntryIs(kPackPictures, 2, 2);
 }
 
 struct DamageCase {
@@ -274,9 +275,9 @@ TEST_F(PackReaderTest, DamagedPacksAreRefused) {
     EXPECT_FALSE(PackOpen());
     std::unique_ptr<uint8_t[]> data;
     uint32_t size = 0;
-    EXPECT_FALSE(PackReadNext(data, size));
-    EXPECT_FALSE(PackSkipNext());
-    EXPECT_EQ(PackCursor(), 0);
+    EXPECT_FALSE(PackReadEntry(0, data, size));
+    EXPECT_FALSE(PackRead(kPackLevelTable, 0, data, size));
+    EXPECT_EQ(PackEntryCount(), 0);
   }
   // The same directory with a good pack opens again after a refusal.
   PackClose();
@@ -312,7 +313,7 @@ TEST_F(PackReaderTest, WriterReplacesAnOldPackWhole) {
   }
   EXPECT_EQ(files, 1);
   ASSERT_TRUE(PackOpen());
-  ExpectNextIs(0);
+  ExpectEntryIs(kPackPictures, 0, 0);
 }
 
 TEST(ProgramDirTest, AlwaysEndsWithASlash) {

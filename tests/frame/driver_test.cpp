@@ -85,7 +85,7 @@ TEST(Driver, RefusedLevelTableEndsWithItsReason) {
   ASSERT_TRUE(PackOpen());
   std::unique_ptr<uint8_t[]> data;
   uint32_t size = 0;
-  while (PackReadNext(data, size)) entries.emplace_back(data.get(), data.get() + size);
+  for (int entry = 0; PackReadEntry(entry, data, size); ++entry) entries.emplace_back(data.get(), data.get() + size);
   PackClose();
   SetProgramDir(savedDir.c_str());
   ASSERT_FALSE(entries.empty());

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTab = 9, kBackspace = 8, kDown = 40, kLeft = 37, kRight = 39, kSpace = 32, kF5 = 116;
+constexpr int kTab = 9, kBackspace = 8, kDown = 40, kLeft = 37, kRight = 39, kSpace = 32, kF5 = 116, kF6 = 117;
 
 std::string Key(int code, int times = 1) {
   std::string out;
@@ -179,6 +179,32 @@ TEST(CaveEditor, TheThirdCaveIsFaultedAtItsLineAndMovedToAnotherRow) {
   EXPECT_NE(refused.find("caves.txt:" + std::to_string(line) + " (cave 22)"), std::string::npos) << refused;
   for (const char* row : {"cave 20\n", "cave 21\n", "cave 23\n"}) EXPECT_NE(saved.find(row), std::string::npos) << row;
   EXPECT_EQ(saved.find("cave 22\n"), std::string::npos) << saved;
+}
+
+// A cave that claims it needs the boot, though the boot lies aside: the settings page shows the
+// claim, F6 finds the win without the boot, and saving keeps the claim.
+TEST(CaveEditor, TheClaimsAreShownCheckedAndKept) {
+  ScratchDir dir;
+  dir.AddPack();
+  ChooseOrientation(dir, Orientation::Landscape);
+  dir.Write("caves.txt",
+            "cave 20\nname Boot Aside\nhint Take the diamond.\ntime 30\nneeded 1\nvalue 5\n; needs: boot\nmap\n"
+            "*********\n*\"!$!!!#*\n*!9!!!!!*\n*********\nend\n");
+  const std::string shots = JourneyShotDir();
+  std::string script = "frame 20\nwait 3000\n" + Key(kTab) + "frames 1\nexpect editorPage 1\n";
+  script += "shot " + shots + "editor_claims_landscape.png\n";
+  script += Key(kF6) + "frames 3\nexpect editorPage 3\nshot " + shots + "editor_claims_checked_landscape.png\n";
+  script += "dump " + dir.File("checked.txt") + "\n" + Key(27) + "frames 1\nexpect editorPage 1\n";
+  script += Typed("s") + Ctrl('S') + "frames 1\nexpect changed 0\n" + Key(27) + Key(27) + "frames 5\n";
+  dir.Write("edit.txt", script);
+  GameRun run = RunGame(dir, "--headless --edit '" + dir.File("caves.txt") + "' --cave 20 --script '" +
+                                 dir.File("edit.txt") + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string checked = dir.Read("checked.txt");
+  EXPECT_NE(checked.find("shown: Won without Boot in 6 ticks: | R6 |"), std::string::npos) << checked;
+  const std::string saved = dir.Read("caves.txt");
+  EXPECT_NE(saved.find("name Boot Asides\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("; needs: Boot\nmap\n"), std::string::npos) << saved;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ bool BuildPackWithLevels(const std::string& levelTable, const std::string& packP
     if (PackOpen()) {
       std::unique_ptr<uint8_t[]> data;
       uint32_t size = 0;
-      while (PackCursor() < kPackEntryCount && PackReadNext(data, size)) {
+      for (int entry = 0; entry < kPackEntryCount && PackReadEntry(entry, data, size); ++entry) {
         entries.emplace_back(data.get(), data.get() + size);
       }
     }
@@ -75,7 +75,7 @@ bool BuildPackWithLevels(const std::string& levelTable, const std::string& packP
   }();
   if (builtEntries.size() != size_t(kPackEntryCount)) return false;
   std::vector<std::vector<uint8_t>> entries = builtEntries;
-  entries[kPackLevelTableEntry].assign(levelTable.begin(), levelTable.end());
+  entries[kPackLevelTable.first].assign(levelTable.begin(), levelTable.end());
   return WritePack(packPath.c_str(), entries);
 }
 

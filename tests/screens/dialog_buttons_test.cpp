@@ -72,7 +72,7 @@ TEST_F(DialogTest, CancelButtonIsFiftyPixelsWideAndHighlightFillsIt) {
 
 TEST_F(DialogTest, ButtonLabelIsDrawnFourPixelsIn) {
   // A glyph sheet whose every cell is one solid colour shows where the label starts.
-  FakeImage(kFontSheet0, 16 * 12, 6 * 12, 0x1234);
+  FakeImage(kPictureFont0, 16 * 12, 6 * 12, 0x1234);
   DrawButton(100, 50, "Go", false);
   EXPECT_EQ(At(104, 54), 0x1234);
   EXPECT_EQ(At(103, 54), kPaper);

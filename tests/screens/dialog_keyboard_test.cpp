@@ -94,7 +94,7 @@ void DrawFrame(uint32_t ms) {
 
 TEST_F(KeyboardTest, CursorKeyAndCaretBlinkEveryTwoHundredMilliseconds) {
   const Pixel kGlyphs = 0x07E0;
-  FakeImage(kFontSheet0, 16 * 12, 6 * 12, kGlyphs);
+  FakeImage(kPictureFont0, 16 * 12, 6 * 12, kGlyphs);
   SetName("Md");
   NameCursor = KeyboardCursor{3, 2};
   const int cursorX = 60 + 12 * 3 + 1, cursorY = 105 + 18 * 2 + 1;  // inside, clear of the glyph
@@ -126,7 +126,7 @@ TEST_F(KeyboardTest, CursorKeyAndCaretBlinkEveryTwoHundredMilliseconds) {
 
 TEST_F(KeyboardTest, EveryKeyIsFramedAndLabelledTwoPixelsIn) {
   const Pixel kGlyphs = 0x07E0;
-  FakeImage(kFontSheet0, 16 * 12, 6 * 12, kGlyphs);
+  FakeImage(kPictureFont0, 16 * 12, 6 * 12, kGlyphs);
   NameKeyboardBlink = 0;
   ResetTicks();
   DrawFrame(0);

@@ -19,7 +19,7 @@ inline void UseCodedGlyphSheets() {
   struct Sheet {
     int image, cellWidth, cellHeight;
   };
-  for (Sheet sheet : {Sheet{kFontSheet0, 12, 12}, Sheet{kFontSheetSmall, 6, 8}}) {
+  for (Sheet sheet : {Sheet{kPictureFont0, 12, 12}, Sheet{kPictureFontSmall, 6, 8}}) {
     FreeSurface(Images[sheet.image]);
     Surface* s = NewSurface(16 * sheet.cellWidth, 6 * sheet.cellHeight);
     for (int y = 0; y < s->height; ++y) {

@@ -178,8 +178,8 @@ TEST_F(HelpScreens, TheHeartOpensItsHelpAndBackReturnsToTheItemPage) {
   EXPECT_TRUE(ShowsBack());
   EXPECT_FALSE(ShowsForward());
   // "Heart help": ten glyphs of 9 pixels from anchor 67 (80, 8).
-  EXPECT_EQ(PictureAt(80 + 9 * 9 + 5, 12), kFontSheetLarge);
-  EXPECT_NE(PictureAt(80 + 9 * 10 + 15 + 5, 12), kFontSheetLarge);
+  EXPECT_EQ(PictureAt(80 + 9 * 9 + 5, 12), kPictureFontLarge);
+  EXPECT_NE(PictureAt(80 + 9 * 10 + 15 + 5, 12), kPictureFontLarge);
 
   TapAndDraw(kBack[0], kBack[1]);
   EXPECT_EQ(TextPager.currentPage, kHelpItemPage);
@@ -190,11 +190,11 @@ TEST_F(HelpScreens, TheHeartOpensItsHelpAndBackReturnsToTheItemPage) {
 TEST_F(HelpScreens, CreditsTitleSitsTenPixelsRightOfTheHelpTitle) {
   SolidTitleFont();
   EnterHelp();
-  EXPECT_EQ(PictureAt(82, 12), kFontSheetLarge);  // "Game Help" from x 80
+  EXPECT_EQ(PictureAt(82, 12), kPictureFontLarge);  // "Game Help" from x 80
   for (int i = 0; i < kFirstCreditsPage; ++i) TapAndDraw(kForward[0], kForward[1]);
   ASSERT_EQ(TextPager.currentPage, kFirstCreditsPage);
-  EXPECT_NE(PictureAt(82, 12), kFontSheetLarge);
-  EXPECT_EQ(PictureAt(92, 12), kFontSheetLarge);  // "Credits" from x 90
+  EXPECT_NE(PictureAt(82, 12), kPictureFontLarge);
+  EXPECT_EQ(PictureAt(92, 12), kPictureFontLarge);  // "Credits" from x 90
   // The last page has no forward arrow; forward there changes nothing.
   while (TextPager.currentPage < TextPager.pageCount - 1) TapAndDraw(kForward[0], kForward[1]);
   EXPECT_FALSE(ShowsForward());

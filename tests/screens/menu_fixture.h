@@ -41,10 +41,10 @@ class MenuTest : public ScreenTest {
 
   // Every glyph of the large font becomes a solid 24 x 24 block of its sheet's number.
   void SolidTitleFont() {
-    FreeSurface(Images[kFontSheetLarge]);
-    Images[kFontSheetLarge] = NewSurface(16 * 24, 6 * 24);
-    SelectTarget(Images[kFontSheetLarge]);
-    FillSurface(static_cast<Pixel>(kFontSheetLarge));
+    FreeSurface(Images[kPictureFontLarge]);
+    Images[kPictureFontLarge] = NewSurface(16 * 24, 6 * 24);
+    SelectTarget(Images[kPictureFontLarge]);
+    FillSurface(static_cast<Pixel>(kPictureFontLarge));
     SelectTarget(nullptr);
   }
 

@@ -54,10 +54,9 @@ TEST(PagedTexts, NoCaveHintEndsOnALoneLine) {
   PackClose();
   SetProgramDir(DELVERS_BUILD_DIR);
   ASSERT_TRUE(PackOpen());
-  while (PackCursor() < kPackLevelTableEntry) ASSERT_TRUE(PackSkipNext());
   std::unique_ptr<uint8_t[]> text;
   uint32_t size = 0;
-  ASSERT_TRUE(PackReadNext(text, size));
+  ASSERT_TRUE(PackRead(kPackLevelTable, 0, text, size));
   PackClose();
   SetProgramDir(savedDir.c_str());
   ASSERT_TRUE(ParseLevelTable(reinterpret_cast<char*>(text.get()), size));

@@ -269,8 +269,8 @@ TEST_F(MapScreen, TheNameLabelStaysInsideTheScreen) {
     EXPECT_EQ(MapState.labelX - MapState.camX, c.labelX) << c.screenX;
     EXPECT_EQ(MapState.labelY - MapState.camY, 102);
     // The glyphs: the first one's cell from labelX, the last one's 49 pixels on.
-    EXPECT_EQ(PictureAt(c.labelX + 1, 108), kFontSheet0) << c.screenX;
-    EXPECT_EQ(PictureAt(c.labelX + 49 + 11, 108), kFontSheet0) << c.screenX;
+    EXPECT_EQ(PictureAt(c.labelX + 1, 108), kPictureFont0) << c.screenX;
+    EXPECT_EQ(PictureAt(c.labelX + 49 + 11, 108), kPictureFont0) << c.screenX;
   }
   // The label stays where it was placed while the view moves on, until a new target.
   const int placed = MapState.labelX;
@@ -278,8 +278,8 @@ TEST_F(MapScreen, TheNameLabelStaysInsideTheScreen) {
   Frame();
   EXPECT_EQ(MapState.labelX, placed);
   // Drawn, though, still inside the view: a view that glides on never cuts the name off.
-  EXPECT_EQ(PictureAt(176 + 1, 108), kFontSheet0);
-  EXPECT_EQ(PictureAt(176 + 49 + 11, 108), kFontSheet0);
+  EXPECT_EQ(PictureAt(176 + 1, 108), kPictureFont0);
+  EXPECT_EQ(PictureAt(176 + 49 + 11, 108), kPictureFont0);
   // A level with all its diamonds has its label 4 pixels lower, clear of the larger point.
   SetMark(Game.allDiamonds, LevelOrder[46]);
   MapState.labelX = MapState.labelY = 0;

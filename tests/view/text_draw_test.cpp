@@ -142,7 +142,7 @@ TEST_F(TextDrawTest, EachFontDrawsFromItsOwnSheetAndCell) {
 }
 
 TEST_F(TextDrawTest, MissingSheetsOrElementPicturesDrawNothing) {
-  for (int i = kFontSheet0; i <= kFontSheetSmall; ++i) Images[i] = nullptr;
+  for (int i = kPictureFont0; i <= kPictureFontSmall; ++i) Images[i] = nullptr;
   ElementImage[5] = -3;
   ElementImage[6] = 9999;
   DrawText("Hello %5 %6 x", 0, 0, 2);

@@ -46,7 +46,7 @@ class TextDrawTest : public ::testing::Test {
         SurfaceRow(s, row * cellHeights[sheet])[col * cells[sheet]] = GlyphColour(sheet, c);
       }
       SetColorKey(s, kMagentaKey);
-      Images[kFontSheet0 + sheet] = owned[sheet] = s;
+      Images[kPictureFont0 + sheet] = owned[sheet] = s;
     }
     for (int element = 0; element <= 45; ++element) {
       Surface* s = NewSurface(24, 24);

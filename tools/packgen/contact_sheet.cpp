@@ -128,7 +128,7 @@ bool WriteContactSheet(const char* packPath, const Inventory& inventory, const c
 
   std::vector<PackedPicture> pictures;
   bool ok = true;
-  for (int image = 0; image < kPackImageCount && ok; ++image) {
+  for (int image = 0; image < kImageCount && ok; ++image) {
     for (int version = 0; version < (image < kPackTwinImages ? 2 : 1); ++version) {
       int orientation = version == 1 ? 3 : 0;
       const std::vector<uint8_t>& bytes = entries[size_t(PackEntryOfImage(image, orientation))];

@@ -16,15 +16,17 @@ const InventoryEntry* Inventory::Find(int image, bool landscape) const {
 
 namespace {
 
-// "12  P  240x80  plain GIF  what it shows | where"
+// "12  P  240x80  plain GIF  StatusBar  what it shows | where"
 bool ParseLine(const std::string& line, InventoryEntry& entry) {
   char key[16] = {};
   char format[16] = {};
+  char name[64] = {};
   int consumed = 0;
-  if (std::sscanf(line.c_str(), "%d %c %dx%d %15s %15s %n", &entry.image, &entry.version, &entry.width,
-                  &entry.height, key, format, &consumed) != 6) {
+  if (std::sscanf(line.c_str(), "%d %c %dx%d %15s %15s %63s %n", &entry.image, &entry.version, &entry.width,
+                  &entry.height, key, format, name, &consumed) != 7) {
     return false;
   }
+  entry.name = name;
   if (std::strcmp(key, "key") == 0) {
     entry.keyed = true;
   } else if (std::strcmp(key, "plain") != 0) {
@@ -40,7 +42,7 @@ bool ParseLine(const std::string& line, InventoryEntry& entry) {
   entry.shows = line.substr(static_cast<size_t>(consumed));
   bool twin = entry.image < kPackTwinImages;
   bool versionFits = twin ? (entry.version == 'P' || entry.version == 'L') : entry.version == '-';
-  return entry.image >= 0 && entry.image < kPackImageCount && versionFits && entry.width > 0 &&
+  return entry.image >= 0 && entry.image < kImageCount && versionFits && entry.width > 0 &&
          entry.height > 0 && entry.width <= 4096 && entry.height <= 4096 && !entry.shows.empty() &&
          !(entry.keyed && entry.format == PictureFormat::Jpeg);
 }
@@ -71,7 +73,7 @@ bool LoadInventory(const std::string& path, Inventory& inventory, std::string& e
     }
     inventory.entries.push_back(std::move(entry));
   }
-  for (int image = 0; image < kPackImageCount; ++image) {
+  for (int image = 0; image < kImageCount; ++image) {
     for (int version = 0; version < (image < kPackTwinImages ? 2 : 1); ++version) {
       if (inventory.Find(image, version == 1) == nullptr) {
         error = path + ": image " + std::to_string(image) + " is missing";

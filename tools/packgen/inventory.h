@@ -14,6 +14,7 @@ struct InventoryEntry {
   int height = 0;
   bool keyed = false;  // drawn with the magenta colour key
   PictureFormat format = PictureFormat::Gif;
+  std::string name;    // the code's name for it, "-" for none
   std::string shows;   // what the picture shows, and where the game draws it
 };
 

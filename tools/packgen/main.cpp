@@ -130,7 +130,7 @@ bool MakePicture(int image, bool landscape, const Inventory& inventory, const st
 }
 
 bool AddPictures(const Inventory& inventory, const std::string& assets, std::vector<std::vector<uint8_t>>& entries) {
-  for (int image = 0; image < kPackImageCount; ++image) {
+  for (int image = 0; image < kImageCount; ++image) {
     for (int version = 0; version < (image < kPackTwinImages ? 2 : 1); ++version) {
       entries.emplace_back();
       if (!MakePicture(image, version == 1, inventory, assets, entries.back())) return false;
@@ -192,8 +192,8 @@ int main(int argc, char** argv) {
     }
     std::vector<std::vector<uint8_t>> entries;
     if (!AddPictures(inventory, assets, entries)) return 1;
-    for (int sound = 0; sound < kPackSoundCount; ++sound) entries.push_back(MakeSoundEffect(sound));
-    for (int track = 0; track < kPackMusicCount; ++track) {
+    for (int sound = 0; sound < kPackSounds.count; ++sound) entries.push_back(MakeSoundEffect(sound));
+    for (int track = 0; track < kPackMusic.count; ++track) {
       entries.push_back(MakeMusicTrack(track, assets.c_str()));
       if (entries.back().empty()) return 1;
     }

@@ -35,7 +35,7 @@ constexpr int kQueueSize = 64;
 
 // Stick direction bits and their keys.
 constexpr int kStickLeft = 1, kStickUp = 2, kStickRight = 4, kStickDown = 8;
-constexpr int kStickKeys[4] = {37, 38, 39, 40};
+constexpr int kStickKeys[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
 
 struct Pad {
   SDL_GameController* handle = nullptr;

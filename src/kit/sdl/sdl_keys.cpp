@@ -11,19 +11,58 @@ struct KeyPair {
 
 // Keys other than letters, digits and F1-F12.
 constexpr KeyPair kOtherKeys[] = {
-    {SDLK_BACKSPACE, 8},      {SDLK_TAB, 9},           {SDLK_RETURN, 13},       {SDLK_KP_ENTER, 13},
-    {SDLK_LSHIFT, 16},        {SDLK_RSHIFT, 16},       {SDLK_LCTRL, 17},        {SDLK_RCTRL, 17},
-    {SDLK_LALT, 18},          {SDLK_RALT, 18},         {SDLK_PAUSE, 19},        {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, 27},        {SDLK_SPACE, 32},        {SDLK_PAGEUP, 33},       {SDLK_PAGEDOWN, 34},
-    {SDLK_END, 35},           {SDLK_HOME, 36},         {SDLK_LEFT, 37},         {SDLK_UP, 38},
-    {SDLK_RIGHT, 39},         {SDLK_DOWN, 40},         {SDLK_INSERT, 45},       {SDLK_DELETE, 46},
-    {SDLK_KP_0, 96},          {SDLK_KP_1, 97},         {SDLK_KP_2, 98},         {SDLK_KP_3, 99},
-    {SDLK_KP_4, 100},         {SDLK_KP_5, 101},        {SDLK_KP_6, 102},        {SDLK_KP_7, 103},
-    {SDLK_KP_8, 104},         {SDLK_KP_9, 105},        {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
-    {SDLK_KP_MINUS, 109},     {SDLK_KP_PERIOD, 110},   {SDLK_KP_DIVIDE, 111},   {SDLK_NUMLOCKCLEAR, 144},
-    {SDLK_SCROLLLOCK, 145},   {SDLK_SEMICOLON, 186},   {SDLK_EQUALS, 187},      {SDLK_COMMA, 188},
-    {SDLK_MINUS, 189},        {SDLK_PERIOD, 190},      {SDLK_SLASH, 191},       {SDLK_BACKQUOTE, 192},
-    {SDLK_LEFTBRACKET, 219},  {SDLK_BACKSLASH, 220},   {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
+    {SDLK_BACKSPACE, kKeyBackspace},
+    {SDLK_TAB, kKeyTab},
+    {SDLK_RETURN, kKeyReturn},
+    {SDLK_KP_ENTER, kKeyReturn},
+    {SDLK_LSHIFT, kKeyShift},
+    {SDLK_RSHIFT, kKeyShift},
+    {SDLK_LCTRL, kKeyCtrl},
+    {SDLK_RCTRL, kKeyCtrl},
+    {SDLK_LALT, kKeyAlt},
+    {SDLK_RALT, kKeyAlt},
+    {SDLK_PAUSE, kKeyPause},
+    {SDLK_CAPSLOCK, kKeyCapsLock},
+    {SDLK_ESCAPE, kKeyEscape},
+    {SDLK_SPACE, kKeySpace},
+    {SDLK_PAGEUP, kKeyPageUp},
+    {SDLK_PAGEDOWN, kKeyPageDown},
+    {SDLK_END, kKeyEnd},
+    {SDLK_HOME, kKeyHome},
+    {SDLK_LEFT, kKeyLeft},
+    {SDLK_UP, kKeyUp},
+    {SDLK_RIGHT, kKeyRight},
+    {SDLK_DOWN, kKeyDown},
+    {SDLK_INSERT, kKeyInsert},
+    {SDLK_DELETE, kKeyDelete},
+    {SDLK_KP_0, kKeyKeypad0},
+    {SDLK_KP_1, kKeyKeypad0 + 1},
+    {SDLK_KP_2, kKeyKeypad0 + 2},
+    {SDLK_KP_3, kKeyKeypad0 + 3},
+    {SDLK_KP_4, kKeyKeypad0 + 4},
+    {SDLK_KP_5, kKeyKeypad0 + 5},
+    {SDLK_KP_6, kKeyKeypad0 + 6},
+    {SDLK_KP_7, kKeyKeypad0 + 7},
+    {SDLK_KP_8, kKeyKeypad0 + 8},
+    {SDLK_KP_9, kKeyKeypad0 + 9},
+    {SDLK_KP_MULTIPLY, kKeyKeypadMultiply},
+    {SDLK_KP_PLUS, kKeyKeypadPlus},
+    {SDLK_KP_MINUS, kKeyKeypadMinus},
+    {SDLK_KP_PERIOD, kKeyKeypadPeriod},
+    {SDLK_KP_DIVIDE, kKeyKeypadDivide},
+    {SDLK_NUMLOCKCLEAR, kKeyNumLock},
+    {SDLK_SCROLLLOCK, kKeyScrollLock},
+    {SDLK_SEMICOLON, kKeySemicolon},
+    {SDLK_EQUALS, kKeyEquals},
+    {SDLK_COMMA, kKeyComma},
+    {SDLK_MINUS, kKeyMinus},
+    {SDLK_PERIOD, kKeyPeriod},
+    {SDLK_SLASH, kKeySlash},
+    {SDLK_BACKQUOTE, kKeyBackquote},
+    {SDLK_LEFTBRACKET, kKeyLeftBracket},
+    {SDLK_BACKSLASH, kKeyBackslash},
+    {SDLK_RIGHTBRACKET, kKeyRightBracket},
+    {SDLK_QUOTE, kKeyQuote},
 };
 
 // With the game's default keys the controller plays a whole game: A (or the right shoulder,
@@ -35,24 +74,24 @@ struct ButtonPair {
   int code;
 };
 constexpr ButtonPair kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 37},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, 38},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 39},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 40},
-    {SDL_CONTROLLER_BUTTON_A, 16},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 16},
-    {SDL_CONTROLLER_BUTTON_B, 32},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 32},
-    {SDL_CONTROLLER_BUTTON_X, 17},
-    {SDL_CONTROLLER_BUTTON_Y, 13},
-    {SDL_CONTROLLER_BUTTON_START, 13},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kKeyLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, kKeyUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kKeyRight},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kKeyDown},
+    {SDL_CONTROLLER_BUTTON_A, kKeyShift},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kKeyShift},
+    {SDL_CONTROLLER_BUTTON_B, kKeySpace},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kKeySpace},
+    {SDL_CONTROLLER_BUTTON_X, kKeyCtrl},
+    {SDL_CONTROLLER_BUTTON_Y, kKeyReturn},
+    {SDL_CONTROLLER_BUTTON_START, kKeyReturn},
 };
 }  // namespace
 
 int KitKeyOf(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-  if (key >= SDLK_F1 && key <= SDLK_F12) return key == SDLK_F11 ? 0 : 112 + (key - SDLK_F1);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return key == SDLK_F11 ? 0 : kKeyF1 + (key - SDLK_F1);
   for (const KeyPair& pair : kOtherKeys) {
     if (pair.key == key) return pair.code;
   }

@@ -2,6 +2,9 @@
 //   levelplay [--levels DIR] [--row N] [--seed S] [--show T] [--trace] [--script FILE]
 //   levelplay [--levels DIR] --check-set
 //   levelplay [--levels DIR] --write-traces DIR
+//   levelplay [--levels DIR] --row N --solve [--without ELEMENT]... [--seconds S] [--cpu] [--seed S]
+//             [--width W] [--shortest]
+//   levelplay [--levels DIR] [--row N] --check-needs [--seconds S] [--seed S]
 // Without --row every cave is played: its solution and its all-diamonds solution, each under
 // five seeds from S on when the cave is random. --show T
 // prints the cave at tick T, --trace after every tick; a failed cave is printed where it ended.
@@ -12,6 +15,13 @@
 // Juniper's world against Tobin's) whole maps turned or mirrored. --write-traces DIR writes the
 // golden trace of every cave (DIR/caveNNN.txt) that the tests compare replays with; after a
 // deliberate change of the rules, regenerate them into tests/reference/traces in a commit of its own.
+// --solve searches for a winning route (exit 0 when found, 1 when not, 2 on bad input); the hero
+// never touches an element given with --without (a name as in the code, any case, or a code);
+// --shortest keeps searching for a shorter win until the seconds are up; --cpu counts the seconds
+// as the processor time the search takes (for measuring on a machine others keep busy). The beam
+// widens from 40 states fourfold a pass up to --width W (65536): given the seed and W, a search that
+// has the time gives the same answer. --check-needs tries to win each cave without each element its
+// `; needs:` lines claim, and lists every win it finds.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +32,9 @@
 #include "cave/cave_replay.h"
 #include "cave/cave_set_checks.h"
 #include "cave/cave_source.h"
+#include "cave/element_names.h"
 #include "data/level_table.h"
+#include "solve.h"
 
 namespace {
 
@@ -85,7 +97,9 @@ int main(int argc, char** argv) {
   std::string folder = "assets/levels";
   int onlyRow = -1, showTick = -1;
   unsigned seed = 1;
-  bool trace = false, checkSet = false;
+  bool trace = false, checkSet = false, solve = false, checkNeeds = false;
+  Forbidden forbidden;
+  SolverLimits limits;
   const char* scriptPath = nullptr;
   const char* traceDir = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -98,11 +112,28 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--check-set") == 0) checkSet = true;
     else if (std::strcmp(argv[i], "--write-traces") == 0) traceDir = value, ++i;
     else if (std::strcmp(argv[i], "--script") == 0) scriptPath = value, ++i;
-    else {
-      std::fprintf(stderr, "levelplay: unknown option '%s'\n", argv[i]);
+    else if (std::strcmp(argv[i], "--solve") == 0) solve = true;
+    else if (std::strcmp(argv[i], "--check-needs") == 0) checkNeeds = true;
+    else if (std::strcmp(argv[i], "--shortest") == 0) limits.shortest = true;
+    else if (std::strcmp(argv[i], "--cpu") == 0) limits.processorTime = true;
+    else if (std::strcmp(argv[i], "--width") == 0 && std::atoi(value) >= limits.firstWidth) {
+      limits.lastWidth = std::atoi(value);
+      ++i;
+    }
+    else if (std::strcmp(argv[i], "--seconds") == 0 && std::atof(value) > 0) limits.seconds = std::atof(value), ++i;
+    else if (std::strcmp(argv[i], "--without") == 0 && ElementCodeNamed(value) >= 0) {
+      forbidden.element[ElementCodeNamed(value)] = true;
+      ++i;
+    } else {
+      std::fprintf(stderr, "levelplay: unknown option or bad value '%s %s'\n", argv[i], value);
       return 2;
     }
   }
+  if (solve && onlyRow < 0) {
+    std::fprintf(stderr, "levelplay: --solve needs the --row of a cave\n");
+    return 2;
+  }
+  limits.seed = seed;
 
   std::vector<std::string> errors;
   std::vector<CaveSource> caves = ReadCaveSources(folder, errors);
@@ -137,6 +168,14 @@ int main(int argc, char** argv) {
   }
 
   if (traceDir != nullptr) return WriteTraces(rows, traceDir);
+  if (checkNeeds) return CheckNeeds(rows, onlyRow, limits);
+  if (solve) {
+    for (size_t index = 0; index < rows.size(); ++index) {
+      if (rows[index].row == onlyRow) return SolveRow(rows[index], static_cast<int>(index), forbidden, limits);
+    }
+    std::fprintf(stderr, "levelplay: no cave has row %d\n", onlyRow);
+    return 2;
+  }
 
   int failures = 0;
   for (size_t index = 0; index < rows.size(); ++index) {
