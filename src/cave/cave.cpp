@@ -6,16 +6,6 @@
 #include "cave/level_rules.h"
 #include "data/level_table.h"
 
-int CellInHeading(const CaveWorld& world, int x, int y, int heading) {
-  switch (heading) {
-    case HeadLeft: return CellIndex(world, x - 1, y);
-    case HeadUp: return CellIndex(world, x, y - 1);
-    case HeadRight: return CellIndex(world, x + 1, y);
-    case HeadDown: return CellIndex(world, x, y + 1);
-    default: return CellIndex(world, x, y);
-  }
-}
-
 bool CaveRowText(const CaveWorld& world, int y, char* out, int capacity) {
   if (y < 0 || y >= world.height || capacity < world.width + 1) return false;
   for (int x = 0; x < world.width; ++x) out[x] = static_cast<char>(world.cells[CellIndex(world, x, y)] + 32);

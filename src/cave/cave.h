@@ -10,7 +10,16 @@
 struct Campaign;
 
 // The neighbour of (x, y) in heading 1 left, 2 up, 4 right, 8 down; (x, y) itself otherwise.
-int CellInHeading(const CaveWorld& world, int x, int y, int heading);
+// Inline: creatures ask it several times a tick each.
+inline int CellInHeading(const CaveWorld& world, int x, int y, int heading) {
+  switch (heading) {
+    case HeadLeft: return CellIndex(world, x - 1, y);
+    case HeadUp: return CellIndex(world, x, y - 1);
+    case HeadRight: return CellIndex(world, x + 1, y);
+    case HeadDown: return CellIndex(world, x, y + 1);
+    default: return CellIndex(world, x, y);
+  }
+}
 
 // Caves are meant to be closed by an indestructible border, so the rules look one or two cells
 // beyond an object without testing the grid. A damaged cave may lack that border; these keep

@@ -11,10 +11,13 @@ namespace {
 constexpr uint8_t kClockwise[4] = {HeadLeft, HeadUp, HeadRight, HeadDown};
 
 int ClockwiseIndex(int heading) {
-  for (int i = 0; i < 4; ++i) {
-    if (kClockwise[i] == heading) return i;
+  switch (heading) {
+    case HeadLeft: return 0;
+    case HeadUp: return 1;
+    case HeadRight: return 2;
+    case HeadDown: return 3;
+    default: return -1;
   }
-  return -1;
 }
 
 // First and second choice by heading (0 none, then 1, 2, 4, 8): a RightCreature tries its right
@@ -91,32 +94,42 @@ void WanderMove(CaveWorld& world, int x, int y, const Neighbourhood& n) {
 }  // namespace
 
 int LeftTurn(int heading) {
-  int i = ClockwiseIndex(heading);
-  return i < 0 ? 0 : kClockwise[(i + 3) % 4];
+  switch (heading) {
+    case HeadLeft: return HeadDown;
+    case HeadUp: return HeadLeft;
+    case HeadRight: return HeadUp;
+    case HeadDown: return HeadRight;
+    default: return HeadNone;
+  }
 }
 
 int RightTurn(int heading) {
-  int i = ClockwiseIndex(heading);
-  return i < 0 ? 0 : kClockwise[(i + 1) % 4];
+  switch (heading) {
+    case HeadLeft: return HeadUp;
+    case HeadUp: return HeadRight;
+    case HeadRight: return HeadDown;
+    case HeadDown: return HeadLeft;
+    default: return HeadNone;
+  }
 }
 
 Neighbourhood NeighbourScan(const CaveWorld& world, int x, int y) {
+  constexpr uint8_t kHeadings[4] = {HeadLeft, HeadRight, HeadUp, HeadDown};
+  const int here = CellIndex(world, x, y);
+  const int cells[4] = {here - 1, here + 1, here - world.width, here + world.width};
+  uint8_t element[4];
+  for (int k = 0; k < 4; ++k) element[k] = ElementAt(world.nextCells, cells[k]);
   Neighbourhood n = {};
-  const int headings[4] = {HeadLeft, HeadRight, HeadUp, HeadDown};
-  int cells[4];
-  for (int k = 0; k < 4; ++k) cells[k] = CellInHeading(world, x, y, headings[k]);
-  for (int k = 0; k < 4; ++k) {
-    if (ElementAt(world.nextCells, cells[k]) == Hero) n.heroNear = true;
-  }
+  // A hero beside it counts before the deadly growth, and both before any free cell.
+  n.heroNear = element[0] == Hero || element[1] == Hero || element[2] == Hero || element[3] == Hero;
   if (n.heroNear) return n;
-  for (int k = 0; k < 4; ++k) {
-    if (ElementAt(world.nextCells, cells[k]) == GrowthDeadly) n.deadlyNear = true;
-  }
+  n.deadlyNear = element[0] == GrowthDeadly || element[1] == GrowthDeadly || element[2] == GrowthDeadly ||
+                 element[3] == GrowthDeadly;
   if (n.deadlyNear) return n;
   for (int k = 0; k < 4; ++k) {
     // Free: empty, or something moved into it during this tick.
-    if (ElementAt(world.nextCells, cells[k]) == Empty || ValueAt(world.motion, cells[k]) != 0) {
-      n.freeMask = static_cast<uint8_t>(n.freeMask | headings[k]);
+    if (element[k] == Empty || ValueAt(world.motion, cells[k]) != 0) {
+      n.freeMask = static_cast<uint8_t>(n.freeMask | kHeadings[k]);
       ++n.freeCount;
     }
   }

@@ -188,21 +188,22 @@ bool ArrivalRules(CaveWorld& world, int x, int y, uint8_t c) {
 }
 
 void EndExplosions(CaveWorld& world, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (world.cells[i] == Explosion) {
-      uint8_t a = world.attr[i];
-      if (a >= kLeavesDiamond) {
-        world.cells[i] = a == kLeavesDiamond ? Diamond
-                        : a == kLeavesHero  ? Hero
-                        : a == kLeavesBoulder ? Boulder
-                                              : Empty;
-        world.attr[i] = 0;
-      } else {
-        world.cells[i] = Empty;
-      }
+  // Explosions are few: memchr jumps between them.
+  for (uint8_t* at = world.cells; (at = static_cast<uint8_t*>(std::memchr(at, Explosion, world.cells + count - at)));
+       ++at) {
+    const int i = static_cast<int>(at - world.cells);
+    uint8_t a = world.attr[i];
+    if (a >= kLeavesDiamond) {
+      world.cells[i] = a == kLeavesDiamond ? Diamond
+                      : a == kLeavesHero  ? Hero
+                      : a == kLeavesBoulder ? Boulder
+                                            : Empty;
+      world.attr[i] = 0;
+    } else {
+      world.cells[i] = Empty;
     }
-    world.nextCells[i] = world.cells[i];
   }
+  std::memcpy(world.nextCells, world.cells, count);
 }
 
 void Scan(CaveWorld& world, const TickInput& input) {
@@ -217,11 +218,9 @@ void Scan(CaveWorld& world, const TickInput& input) {
 }
 
 void Commit(CaveWorld& world, int count) {
-  for (int i = 0; i < count; ++i) {
-    world.kick[i] = world.newKick[i];
-    world.prevCells[i] = world.cells[i];
-    world.cells[i] = world.nextCells[i];
-  }
+  std::memcpy(world.kick, world.newKick, count);
+  std::memcpy(world.prevCells, world.cells, count);
+  std::memcpy(world.cells, world.nextCells, count);
 }
 
 }  // namespace
