@@ -222,12 +222,13 @@ TEST(Driver, RecordingReplaysTheSameSession) {
 
 namespace {
 
-// The windowed game on SDL's dummy video driver, ended after a few seconds by SIGTERM as a
-// desktop session ends it; it leaves window.cfg as the window was.
+// The windowed game on SDL's dummy video driver, its window closed after a few frames as the
+// player closes it; it leaves window.cfg as the window was. The timeout only keeps a run that
+// never closes from holding up the tests.
 GameRun RunWindowed(const ScratchDir& dir, const std::string& arguments) {
   return RunGame(dir, arguments,
                  "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-                 "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='" + dir.path() + "' timeout -s TERM 8");
+                 "ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='" + dir.path() + "' DELVERS_CLOSE_AFTER_FRAMES=20 timeout 60");
 }
 
 std::string Line(const std::string& text, const std::string& name) {
@@ -244,6 +245,7 @@ TEST(Driver, TheWindowsPlaceIsKeptBetweenRuns) {
   ScratchDir dir;
   dir.AddPack();
   GameRun large = RunWindowed(dir, "--scale 16");
+  ASSERT_EQ(large.exitCode, 0) << large.errors;
   std::string stored = dir.Read("window.cfg");
   EXPECT_EQ(Line(stored, "scale"), "scale 2") << stored;
   EXPECT_NE(large.errors.find("delvers: a window at scale 16 (3840 x 5120) does not fit the screen's 1024 x 768; "
@@ -253,11 +255,11 @@ TEST(Driver, TheWindowsPlaceIsKeptBetweenRuns) {
   EXPECT_EQ(Line(stored, "fullscreen"), "fullscreen 0") << stored;
 
   dir.Write("window.cfg", "scale 1\nfullscreen 1\nx 10\ny 20\n");
-  RunWindowed(dir, "");
+  ASSERT_EQ(RunWindowed(dir, "").exitCode, 0);
   stored = dir.Read("window.cfg");
   EXPECT_EQ(stored, "scale 1\nfullscreen 1\nx 10\ny 20\n") << "restored, and written back as it was";
 
-  RunWindowed(dir, "--scale 2");
+  ASSERT_EQ(RunWindowed(dir, "--scale 2").exitCode, 0);
   stored = dir.Read("window.cfg");
   EXPECT_EQ(Line(stored, "scale"), "scale 2") << stored;
   EXPECT_EQ(Line(stored, "fullscreen"), "fullscreen 0") << "--scale asks for a window: " << stored;

@@ -15,9 +15,9 @@ namespace {
 
 constexpr const char* kWindowed =
     "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
-// A windowed run goes on until it is told to stop; SIGTERM ends it as closing the window would.
-constexpr const char* kStopAfterAWhile = "timeout -s TERM 8 ";
-constexpr int kStoppedByTimeout = 124;
+// A windowed run goes on until the window is closed: here after a few frames, as the player
+// would. The timeout only keeps a run that never closes from holding up the tests.
+constexpr const char* kCloseAfterAFewFrames = "timeout 60 env DELVERS_CLOSE_AFTER_FRAMES=20 ";
 
 TEST(WindowStart, ASecondCopyOnTheSameDataFolderIsRefusedAnotherFolderIsNot) {
   ScratchDir dir;
@@ -32,8 +32,8 @@ TEST(WindowStart, ASecondCopyOnTheSameDataFolderIsRefusedAnotherFolderIsNot) {
 
   ScratchDir other;
   other.AddPack();
-  GameRun elsewhere = RunGame(other, "", std::string(kStopAfterAWhile) + kWindowed);
-  EXPECT_EQ(elsewhere.exitCode, kStoppedByTimeout) << "it ran until stopped: " << elsewhere.errors;
+  GameRun elsewhere = RunGame(other, "", std::string(kCloseAfterAFewFrames) + kWindowed);
+  EXPECT_EQ(elsewhere.exitCode, 0) << "it ran until its window closed: " << elsewhere.errors;
   EXPECT_TRUE(std::filesystem::exists(other.File("delvers.lock")));
   close(first);
 }
@@ -43,10 +43,10 @@ TEST(WindowStart, NoSoundDeviceIsOneLineAndNothingElse) {
   dir.AddPack();
   // ALSA asked for a card that does not exist reports it on stderr by itself, line after line.
   GameRun run = RunGame(dir, "",
-                        std::string(kStopAfterAWhile) +
+                        std::string(kCloseAfterAFewFrames) +
                             "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa "
                             "ALSA_CARD=NoSuchCard ASAN_OPTIONS=detect_leaks=0");
-  EXPECT_EQ(run.exitCode, kStoppedByTimeout);
+  EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.errors, "no sound device, playing silently\n");
 }
 

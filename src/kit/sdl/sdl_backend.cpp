@@ -33,6 +33,16 @@ constexpr int kStickPress = 16000;    // stick travel that presses a direction
 constexpr int kStickRelease = 12000;  // and that releases it again
 constexpr int kQueueSize = 64;
 
+// Tests of the windowed start close the window after this many frames, as the player would, in
+// place of waiting a fixed time and sending a signal: DELVERS_CLOSE_AFTER_FRAMES=N. 0: never.
+int FramesBeforeClosing() {
+  const char* text = std::getenv("DELVERS_CLOSE_AFTER_FRAMES");
+  if (!text) return 0;
+  char* end = nullptr;
+  const long frames = std::strtol(text, &end, 10);
+  return *text && !*end && frames > 0 && frames <= INT_MAX ? static_cast<int>(frames) : 0;
+}
+
 // Stick direction bits and their keys.
 constexpr int kStickLeft = 1, kStickUp = 2, kStickRight = 4, kStickDown = 8;
 constexpr int kStickKeys[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
@@ -98,6 +108,7 @@ class SdlBackend final : public KitBackend {
 
     SDL_StopTextInput();  // key codes only; no input method windows
     lastPresent_ = MonotonicMicros();
+    framesBeforeClosing_ = FramesBeforeClosing();
     return true;
   }
 
@@ -142,6 +153,7 @@ class SdlBackend final : public KitBackend {
       SDL_UpdateTexture(texture_, &area, backBuffer.pixels, backBuffer.pitch);
     }
     Show();
+    if (framesBeforeClosing_ > 0 && --framesBeforeClosing_ == 0) Push(KitEvent::CloseAsked);
     uint64_t now = MonotonicMicros();
     if (!paced_) {
       shortFrames_ = now - lastPresent_ < kUnsyncedFrameMicros ? shortFrames_ + 1 : 0;
@@ -510,6 +522,7 @@ class SdlBackend final : public KitBackend {
   bool placed_ = false;
   int windowX_ = 0, windowY_ = 0;
   uint64_t lastPresent_ = 0;
+  int framesBeforeClosing_ = 0;
 
   bool suspended_ = false;
   uint64_t suspendedAt_ = 0;
